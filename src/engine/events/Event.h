@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/events/Subscription.h"
+#include "engine/events/SubscriptionTarget.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A multicast callback owned by the object that raises it. Raise() calls the
+// handlers in subscription order over the list as it was when the raise began:
+// handlers added meanwhile wait for the next raise, handlers removed meanwhile
+// are skipped. Handlers live on the heap, so the list may grow during a raise
+// without moving the one being called.
+template <class... Args> class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : _core(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        std::uint64_t id = _core->Add(std::move(handler));
+        return Subscription(_core, id);
+    }
+
+    void Raise(Args... args) {
+        // The core is held for the whole raise: a handler may destroy the owner.
+        std::shared_ptr<Core> core = _core;
+        core->Raise(args...);
+    }
+
+    bool HasSubscribers() const { return _core->LiveCount() > 0; }
+
+private:
+    struct Slot {
+        std::uint64_t id;
+        Handler handler;
+        bool removed = false;
+    };
+
+    class Core final : public SubscriptionTarget {
+    public:
+        std::uint64_t Add(Handler handler) {
+            auto slot = std::make_unique<Slot>();
+            slot->id = ++_lastId;
+            slot->handler = std::move(handler);
+            _slots.push_back(std::move(slot));
+            return _lastId;
+        }
+
+        void Unsubscribe(std::uint64_t id) override {
+            for (auto& slot : _slots) {
+                if (slot->id == id && !slot->removed) {
+                    slot->removed = true;
+                    _removedPending = true;
+                    break;
+                }
+            }
+            Compact();
+        }
+
+        void Raise(Args&... args) {
+            const std::size_t count = _slots.size();
+            ++_raising;
+            for (std::size_t i = 0; i < count; ++i) {
+                Slot* slot = _slots[i].get();
+                if (!slot->removed) {
+                    slot->handler(args...);
+                }
+            }
+            --_raising;
+            Compact();
+        }
+
+        int LiveCount() const {
+            int live = 0;
+            for (const auto& slot : _slots) {
+                live += slot->removed ? 0 : 1;
+            }
+            return live;
+        }
+
+    private:
+        // Removed slots are dropped only when no raise is walking the list.
+        void Compact() {
+            if (_raising > 0 || !_removedPending) {
+                return;
+            }
+            std::erase_if(_slots, [](const std::unique_ptr<Slot>& slot) { return slot->removed; });
+            _removedPending = false;
+        }
+
+        std::vector<std::unique_ptr<Slot>> _slots;
+        std::uint64_t _lastId = 0;
+        int _raising = 0;
+        bool _removedPending = false;
+    };
+
+    std::shared_ptr<Core> _core;
+};
+
+} // namespace engine

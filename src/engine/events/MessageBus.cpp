@@ -1,0 +1,86 @@
+#include "engine/events/MessageBus.h"
+
+#include "engine/events/SubscriptionTarget.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+class MessageBus::Core final : public SubscriptionTarget {
+public:
+    struct Receiver {
+        std::uint64_t id;
+        std::type_index type;
+        std::function<void(const void*)> deliver;
+        bool removed = false;
+    };
+
+    std::uint64_t Add(std::type_index type, std::function<void(const void*)> deliver) {
+        auto receiver = std::make_unique<Receiver>(Receiver{++_lastId, type, std::move(deliver)});
+        _receivers.push_back(std::move(receiver));
+        return _lastId;
+    }
+
+    void Unsubscribe(std::uint64_t id) override {
+        for (auto& receiver : _receivers) {
+            if (receiver->id == id) {
+                receiver->removed = true;
+            }
+        }
+        Compact();
+    }
+
+    // Same snapshot rule as events: receivers added during a delivery wait for
+    // the next message, removed ones are skipped.
+    void Publish(std::type_index type, const void* message) {
+        const std::size_t count = _receivers.size();
+        ++_publishing;
+        for (std::size_t i = 0; i < count; ++i) {
+            Receiver* receiver = _receivers[i].get();
+            if (!receiver->removed && receiver->type == type) {
+                receiver->deliver(message);
+            }
+        }
+        --_publishing;
+        Compact();
+    }
+
+    int Count() const {
+        return static_cast<int>(std::count_if(_receivers.begin(), _receivers.end(),
+                                              [](const std::unique_ptr<Receiver>& r) { return !r->removed; }));
+    }
+
+private:
+    void Compact() {
+        if (_publishing == 0) {
+            std::erase_if(_receivers, [](const std::unique_ptr<Receiver>& r) { return r->removed; });
+        }
+    }
+
+    std::vector<std::unique_ptr<Receiver>> _receivers;
+    std::uint64_t _lastId = 0;
+    int _publishing = 0;
+};
+
+MessageBus::MessageBus() : _core(std::make_shared<Core>()) {}
+MessageBus::~MessageBus() = default;
+
+MessageBus& MessageBus::Global() {
+    static MessageBus bus;
+    return bus;
+}
+
+void MessageBus::PublishErased(std::type_index type, const void* message) {
+    std::shared_ptr<Core> core = _core;
+    core->Publish(type, message);
+}
+
+Subscription MessageBus::ReceiveErased(std::type_index type, std::function<void(const void*)> deliver) {
+    std::uint64_t id = _core->Add(type, std::move(deliver));
+    return Subscription(_core, id);
+}
+
+int MessageBus::ReceiverCount() const { return _core->Count(); }
+
+} // namespace engine
