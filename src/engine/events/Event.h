@@ -86,12 +86,21 @@ private:
         }
 
     private:
-        // Removed slots are dropped only when no raise is walking the list.
+        // Removed slots are dropped only when no raise is walking the list. A
+        // dropped handler may own other subscriptions to this event (in its
+        // captures), and destroying it disposes them, which comes back into
+        // Unsubscribe: the list is made whole before any handler is destroyed.
         void Compact() {
             if (_raising > 0 || !_removedPending) {
                 return;
             }
-            std::erase_if(_slots, [](const std::unique_ptr<Slot>& slot) { return slot->removed; });
+            std::vector<std::unique_ptr<Slot>> kept;
+            std::vector<std::unique_ptr<Slot>> dropped;
+            kept.reserve(_slots.size());
+            for (auto& slot : _slots) {
+                (slot->removed ? dropped : kept).push_back(std::move(slot));
+            }
+            _slots.swap(kept);
             _removedPending = false;
         }
 

@@ -24,8 +24,9 @@ public:
 
     void Unsubscribe(std::uint64_t id) override {
         for (auto& receiver : _receivers) {
-            if (receiver->id == id) {
+            if (receiver->id == id && !receiver->removed) {
                 receiver->removed = true;
+                _removedPending = true;
             }
         }
         Compact();
@@ -52,15 +53,26 @@ public:
     }
 
 private:
+    // As for events: a dropped receiver may own other subscriptions to this bus,
+    // so the list is made whole before any receiver is destroyed.
     void Compact() {
-        if (_publishing == 0) {
-            std::erase_if(_receivers, [](const std::unique_ptr<Receiver>& r) { return r->removed; });
+        if (_publishing > 0 || !_removedPending) {
+            return;
         }
+        std::vector<std::unique_ptr<Receiver>> kept;
+        std::vector<std::unique_ptr<Receiver>> dropped;
+        kept.reserve(_receivers.size());
+        for (auto& receiver : _receivers) {
+            (receiver->removed ? dropped : kept).push_back(std::move(receiver));
+        }
+        _receivers.swap(kept);
+        _removedPending = false;
     }
 
     std::vector<std::unique_ptr<Receiver>> _receivers;
     std::uint64_t _lastId = 0;
     int _publishing = 0;
+    bool _removedPending = false;
 };
 
 MessageBus::MessageBus() : _core(std::make_shared<Core>()) {}

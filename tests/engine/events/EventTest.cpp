@@ -2,16 +2,177 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
-TEST(EventTest, RaisesInSubscriptionOrder) {
-    Event<int> event;
-    std::vector<int> calls;
-    Subscription a = event.Subscribe([&](int v) { calls.push_back(v); });
-    Subscription b = event.Subscribe([&](int v) { calls.push_back(v * 10); });
-    event.Raise(2);
-    EXPECT_EQ(calls, (std::vector<int>{2, 20}));
+// Handlers that record who was called, in order, so each test reads as a script.
+class EventTest : public ::testing::Test {
+protected:
+    Event<int> _event;
+    std::vector<std::string> _calls;
+
+    Subscription Record(const std::string& name) {
+        return _event.Subscribe([this, name](int value) { _calls.push_back(name + std::to_string(value)); });
+    }
+};
+
+TEST_F(EventTest, RaisesInSubscriptionOrderWithTheArguments) {
+    Subscription a = Record("a");
+    Subscription b = Record("b");
+    Subscription c = Record("c");
+    _event.Raise(1);
+    b.Dispose();
+    _event.Raise(2);
+    Subscription d = Record("d");
+    _event.Raise(3);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"a1", "b1", "c1", "a2", "c2", "a3", "c3", "d3"}));
+}
+
+TEST_F(EventTest, ArgumentsReachEveryHandlerUnchanged) {
+    Event<const std::string&, float> event;
+    std::vector<std::string> seen;
+    Subscription a =
+        event.Subscribe([&](const std::string& text, float value) { seen.push_back(text + std::to_string(value)); });
+    Subscription b = event.Subscribe([&](const std::string& text, float) { seen.push_back(text); });
+    event.Raise("egg", 1.5f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"egg1.500000", "egg"}));
+}
+
+TEST_F(EventTest, HandlerAddedDuringARaiseWaitsForTheNextOne) {
+    std::optional<Subscription> late;
+    Subscription adder = _event.Subscribe([&](int value) {
+        _calls.push_back("adder" + std::to_string(value));
+        if (!late) {
+            late = Record("late");
+        }
+    });
+    _event.Raise(1);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"adder1"}));
+    _event.Raise(2);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"adder1", "adder2", "late2"}));
+}
+
+TEST_F(EventTest, HandlerRemovedDuringARaiseIsSkipped) {
+    Subscription victim;
+    Subscription killer = _event.Subscribe([&](int value) {
+        _calls.push_back("killer" + std::to_string(value));
+        victim.Dispose();
+    });
+    victim = Record("victim");
+    Subscription after = Record("after");
+    _event.Raise(1);
+    _event.Raise(2);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"killer1", "after1", "killer2", "after2"}));
+    EXPECT_FALSE(victim.Connected());
+}
+
+TEST_F(EventTest, HandlerDisposingItselfIsCalledOnceAndTheOthersStillRun) {
+    Subscription before = Record("before");
+    Subscription once;
+    once = _event.Subscribe([&](int value) {
+        _calls.push_back("once" + std::to_string(value));
+        once.Dispose();
+        // A raise from inside, still within the same step, must not reach it again.
+        if (value == 1) {
+            _event.Raise(10);
+        }
+    });
+    Subscription after = Record("after");
+    _event.Raise(1);
+    _event.Raise(2);
+    EXPECT_EQ(_calls,
+              (std::vector<std::string>{"before1", "once1", "before10", "after10", "after1", "before2", "after2"}));
+}
+
+TEST_F(EventTest, HasSubscribersFollowsLiveSubscriptionsAlsoDuringARaise) {
+    EXPECT_FALSE(_event.HasSubscribers());
+    Subscription self;
+    bool hadSubscribersAfterLeaving = true;
+    self = _event.Subscribe([&](int) {
+        self.Dispose();
+        hadSubscribersAfterLeaving = _event.HasSubscribers();
+    });
+    EXPECT_TRUE(_event.HasSubscribers());
+    _event.Raise(0);
+    EXPECT_FALSE(hadSubscribersAfterLeaving);
+    EXPECT_FALSE(_event.HasSubscribers());
+
+    Subscription a = Record("a");
+    Subscription b = Record("b");
+    a.Dispose();
+    EXPECT_TRUE(_event.HasSubscribers());
+    b.Dispose();
+    EXPECT_FALSE(_event.HasSubscribers());
+}
+
+TEST_F(EventTest, SubscriptionThatOutlivesItsEventDisposesAsANoOp) {
+    Subscription survivor;
+    {
+        Event<int> shortLived;
+        survivor = shortLived.Subscribe([](int) {});
+        EXPECT_TRUE(survivor.Connected());
+    }
+    EXPECT_FALSE(survivor.Connected());
+    survivor.Dispose();
+    survivor.Dispose();
+    EXPECT_FALSE(survivor.Connected());
+}
+
+TEST_F(EventTest, HandlerMayDestroyTheEventItIsCalledFrom) {
+    auto owned = std::make_unique<Event<int>>();
+    std::vector<std::string> calls;
+    Subscription destroyer = owned->Subscribe([&](int) {
+        calls.push_back("destroyer");
+        owned.reset();
+    });
+    Subscription next = owned->Subscribe([&](int) { calls.push_back("next"); });
+    owned->Raise(0);
+    // The raise that was under way finishes over its snapshot.
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroyer", "next"}));
+    EXPECT_FALSE(destroyer.Connected());
+    next.Dispose();
+}
+
+TEST_F(EventTest, MovedSubscriptionKeepsTheConnectionAndTheOldHandleIsEmpty) {
+    Subscription original = Record("a");
+    Subscription moved(std::move(original));
+    EXPECT_FALSE(original.Connected()); // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_TRUE(moved.Connected());
+    original.Dispose();
+    _event.Raise(1);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"a1"}));
+
+    // Assigning over a live handle disconnects what it held.
+    Subscription other = Record("b");
+    other = std::move(moved);
+    _event.Raise(2);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"a1", "a2"}));
+
+    // Destroying the last handle disconnects.
+    {
+        Subscription scoped = std::move(other);
+    }
+    _event.Raise(3);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_FALSE(_event.HasSubscribers());
+}
+
+TEST_F(EventTest, HandlerThatOwnsAnotherSubscriptionCanBeDisposed) {
+    // Dropping the first handler destroys what it captured, which disconnects
+    // the second one from the same event while the list is being tidied.
+    auto inner = std::make_shared<Subscription>(Record("inner"));
+    Subscription outer = _event.Subscribe([inner](int) {});
+    inner.reset();
+    _event.Raise(1);
+    outer.Dispose();
+    EXPECT_FALSE(_event.HasSubscribers());
+    _event.Raise(2);
+    EXPECT_EQ(_calls, (std::vector<std::string>{"inner1"}));
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
+#include "engine/platform/Log.h"
+
+#include <typeinfo>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextSequence = 1;
+}
+
+Component::Component() : _sequence(nextSequence++) {}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == _enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (_owner != nullptr) {
+        Engine::Current().GetLifecycle().ComponentEnabledChanged(*this);
+    }
+}
+
+void Component::Reflect(FieldVisitor& /*visitor*/) {}
+
+std::string Component::TypeName() const { return DemangledName(typeid(*this)); }
+
+bool Component::CanStartRoutine() const {
+    if (_owner != nullptr && _owner->ActiveInTree() && !_destroying) {
+        return true;
+    }
+    Log::EngineError("Cannot start a routine on " + TypeName() + " of '" + (_owner ? _owner->Name() : "") +
+                     "': its object is inactive");
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/events/SubscriptionBag.h"
+#include "engine/routines/RoutineScheduler.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class Collider;
+class FieldVisitor;
+class SceneObject;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls the hooks in the frame
+// order of the engine contract; game components override the ones they need.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject& Owner() const { return *_owner; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool IsActiveAndEnabled() const { return _live && !_destroying; }
+    bool IsDestroying() const { return _destroying; }
+    bool IsStarted() const { return _started; }
+
+    // Authored fields and callable methods, base class first.
+    virtual void Reflect(FieldVisitor& visitor);
+    // Lower runs first in every phase; ties keep file or creation order.
+    virtual int ExecutionOrder() const { return 0; }
+    // The name log lines use for this component's type.
+    virtual std::string TypeName() const;
+
+    // Subscriptions owned by this component are disposed when it is destroyed.
+    SubscriptionBag& LifetimeBag() { return _lifetime; }
+
+    template <class Handler, class... Args> void Listen(Event<Args...>& event, Handler&& handler) {
+        event.Subscribe(std::forward<Handler>(handler)).OwnedBy(*this);
+    }
+
+    // A routine of this component: stopped when the object is deactivated or
+    // destroyed. Starting one on an inactive object starts nothing and logs an error.
+    template <class Callable, class... Args> RoutineHandle StartRoutine(Callable&& callable, Args&&... args) {
+        if (!CanStartRoutine()) {
+            return {};
+        }
+        return RoutineScheduler::Current().Start(Id(), std::forward<Callable>(callable), std::forward<Args>(args)...);
+    }
+
+    // A member function as the routine body: StartRoutine(&Mover::Fly, item, target).
+    template <class Class, class... Params, class... Args>
+    RoutineHandle StartRoutine(Routine (Class::*body)(Params...), Args&&... args) {
+        if (!CanStartRoutine()) {
+            return {};
+        }
+        Class* self = static_cast<Class*>(this);
+        return RoutineScheduler::Current().Start(
+            Id(), [self, body](Params... params) { return (self->*body)(std::move(params)...); },
+            std::forward<Args>(args)...);
+    }
+
+    void StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
+    void StopAllRoutines() { RoutineScheduler::Current().StopOwnedBy(Id()); }
+
+    // Lifecycle hooks.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnUpdate() {}
+    virtual void OnAfterUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEntered(Collider& /*other*/) {}
+    virtual void OnTriggerStaying(Collider& /*other*/) {}
+    virtual void OnTriggerExited(Collider& /*other*/) {}
+    virtual void OnPointerPressed() {}
+    virtual void OnPointerReleased() {}
+    virtual void OnQuitting() {}
+
+    // Order key within a phase: execution order, then creation order.
+    std::uint64_t Sequence() const { return _sequence; }
+
+private:
+    friend class Lifecycle;
+    friend class SceneObject;
+
+    bool CanStartRoutine() const;
+
+    SceneObject* _owner = nullptr;
+    std::uint64_t _sequence;
+    bool _enabled = true;
+    bool _created = false;    // OnCreate has run
+    bool _live = false;       // OnEnable has run and OnDisable not since
+    bool _started = false;    // OnStart has run
+    bool _startQueued = false;
+    bool _destroying = false; // Destroy was requested: silenced until freed in step 10
+    SubscriptionBag _lifetime;
+};
+
+} // namespace engine

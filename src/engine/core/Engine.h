@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class EngineSystem;
+class RoutineScheduler;
+class TemplateSource;
+
+struct EngineSettings {
+    float physicsStep = 0.02f;
+    float maxPhysicsCatchUp = 0.333f;
+};
+
+// The running scene runtime: scenes, lifecycle, routines, streams and the frame
+// loop. One engine exists at a time; free functions (Instantiate, Destroy, Time)
+// reach it through Current().
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of `unscaledDeltaTime` seconds, in the ten steps of the contract.
+    void Frame(float unscaledDeltaTime);
+
+    // The end of a run: the quitting notification (App::Quitting, then OnQuitting),
+    // then every object destroyed. Runs once; the destructor calls it too.
+    void Quit();
+
+    Lifecycle& GetLifecycle() { return _lifecycle; }
+    SceneManager& Scenes() { return _scenes; }
+    FrameStreams& Streams() { return _streams; }
+    RoutineScheduler& Scheduler() { return *_scheduler; }
+    const FrameClock& Clock() const { return _clock; }
+    FrameClock& MutableClock() { return _clock; }
+
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T> T* FindSystem() const {
+        for (const auto& system : _systems) {
+            if (auto* match = dynamic_cast<T*>(system.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    void SetTemplateSource(TemplateSource* source) { _templates = source; }
+    TemplateSource* Templates() const { return _templates; }
+
+    // Destroys `object` once `delaySeconds` of scaled time have passed (step 10).
+    void DestroyLater(Object& object, float delaySeconds);
+
+    void NotifySceneActivated(Scene& scene);
+
+private:
+    void RunPhysicsSteps();
+    void EndFrame();
+
+    FrameClock _clock;
+    Lifecycle _lifecycle;
+    FrameStreams _streams;
+    std::unique_ptr<RoutineScheduler> _scheduler;
+    RoutineScheduler* _previousScheduler = nullptr;
+    SceneManager _scenes;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    TemplateSource* _templates = nullptr;
+    struct DelayedDestroy {
+        double due;
+        Ref<Object> target;
+    };
+    std::vector<DelayedDestroy> _delayedDestroys;
+    bool _quit = false;
+    Engine* _previous = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+
+class Scene;
+
+// A module that plugs into the frame loop (physics, pointer routing, navigation,
+// rendering). The engine calls each hook at its step, systems in the order added.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+
+    // After a scene's objects were woken (navigation builds its mesh here).
+    virtual void SceneActivated(Scene& /*scene*/) {}
+    // Step 2, once per fixed step after OnPhysicsStep: detection and trigger callbacks.
+    virtual void PhysicsStep(float /*stepSeconds*/) {}
+    // Step 3.
+    virtual void PointerEvents() {}
+    // Step 7.
+    virtual void NavigationStep(float /*deltaSeconds*/) {}
+    // Step 9.
+    virtual void Render() {}
+    // Step 10, after destructions: per-frame state that resets (triggers, input edges).
+    virtual void EndFrame() {}
+};
+
+} // namespace engine

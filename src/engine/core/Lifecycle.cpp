@@ -1,0 +1,356 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool RunsBefore(const Component* a, const Component* b) {
+    const int orderA = a->ExecutionOrder();
+    const int orderB = b->ExecutionOrder();
+    return orderA != orderB ? orderA < orderB : a->Sequence() < b->Sequence();
+}
+
+void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
+    out.emplace_back(object);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        CollectSubtree(object.Child(i), out);
+    }
+}
+
+} // namespace
+
+Lifecycle::~Lifecycle() = default;
+
+void Lifecycle::SetObjectActive(SceneObject& object, bool active) {
+    object._activeSelf = active;
+    std::vector<SceneObject*> changed;
+    object.RefreshActiveInTree(changed);
+    if (active) {
+        Wake(changed);
+    } else {
+        Sleep(changed);
+    }
+}
+
+void Lifecycle::HierarchyChanged(SceneObject& object) {
+    std::vector<SceneObject*> changed;
+    object.RefreshActiveInTree(changed);
+    std::vector<SceneObject*> woke;
+    std::vector<SceneObject*> slept;
+    for (SceneObject* o : changed) {
+        (o->ActiveInTree() ? woke : slept).push_back(o);
+    }
+    Sleep(slept);
+    Wake(woke);
+}
+
+void Lifecycle::Release(const std::vector<SceneObject*>& roots) {
+    std::vector<SceneObject*> changed;
+    for (SceneObject* root : roots) {
+        root->_held = false;
+        root->RefreshActiveInTree(changed);
+    }
+    Wake(changed);
+}
+
+void Lifecycle::Wake(const std::vector<SceneObject*>& objects) {
+    std::vector<Component*> order;
+    for (SceneObject* object : objects) {
+        for (auto& component : object->_components) {
+            order.push_back(component.get());
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    // Hooks may destroy or deactivate what comes later in the list: hold Refs and
+    // recheck each one when it is reached.
+    std::vector<Ref<Component>> refs(order.begin(), order.end());
+    for (auto& ref : refs) {
+        if (Component* component = ref.Get()) {
+            WakeComponent(*component);
+        }
+    }
+}
+
+void Lifecycle::WakeComponent(Component& component) {
+    if (component._destroying || !component.Owner().ActiveInTree()) {
+        return;
+    }
+    if (!component._created) {
+        component._created = true;
+        RunHook(component, "OnCreate", [&] { component.OnCreate(); });
+        if (component._destroying || !component.Owner().ActiveInTree()) {
+            return;
+        }
+    }
+    if (component._enabled && !component._live) {
+        component._live = true;
+        QueueStart(component);
+        RunHook(component, "OnEnable", [&] { component.OnEnable(); });
+    }
+}
+
+void Lifecycle::Sleep(const std::vector<SceneObject*>& objects) {
+    std::vector<Ref<Component>> refs;
+    for (SceneObject* object : objects) {
+        for (auto& component : object->_components) {
+            refs.emplace_back(component.get());
+            RoutineScheduler::Current().StopOwnedBy(component->Id());
+        }
+    }
+    for (auto& ref : refs) {
+        Component* component = ref.Get();
+        if (component != nullptr && component->_live) {
+            component->_live = false;
+            RunHook(*component, "OnDisable", [&] { component->OnDisable(); });
+        }
+    }
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    if (component.Owner().ActiveInTree()) {
+        Ref<Component> ref(component);
+        WakeComponent(component);
+    }
+}
+
+void Lifecycle::ComponentEnabledChanged(Component& component) {
+    if (!component._created || component._destroying || !component.Owner().ActiveInTree()) {
+        return;
+    }
+    if (component._enabled && !component._live) {
+        component._live = true;
+        QueueStart(component);
+        RunHook(component, "OnEnable", [&] { component.OnEnable(); });
+    } else if (!component._enabled && component._live) {
+        component._live = false;
+        RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+}
+
+void Lifecycle::QueueStart(Component& component) {
+    if (component._started || component._startQueued) {
+        return;
+    }
+    component._startQueued = true;
+    _startQueue.emplace_back(component);
+}
+
+void Lifecycle::RunStartPhase() {
+    // Objects woken by an OnStart start in the same phase: repeat until no new
+    // component was queued.
+    while (!_startQueue.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(_startQueue);
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const Component* ca = a.Get();
+            const Component* cb = b.Get();
+            if (ca == nullptr || cb == nullptr) {
+                return cb != nullptr && ca == nullptr;
+            }
+            return RunsBefore(ca, cb);
+        });
+        for (auto& ref : batch) {
+            Component* component = ref.Get();
+            if (component == nullptr) {
+                continue;
+            }
+            component->_startQueued = false;
+            // A component disabled before its turn is queued again by its next OnEnable.
+            if (component->_started || component->_destroying || !component->_live) {
+                continue;
+            }
+            component->_started = true;
+            AddTicking(*component);
+            RunHook(*component, "OnStart", [&] { component->OnStart(); });
+        }
+    }
+}
+
+void Lifecycle::AddTicking(Component& component) {
+    auto position = std::upper_bound(_ticking.begin(), _ticking.end(), &component,
+                                     [](const Component* a, const Component* b) {
+                                         if (b == nullptr) {
+                                             return true;
+                                         }
+                                         return RunsBefore(a, b);
+                                     });
+    _ticking.insert(position, &component);
+}
+
+void Lifecycle::RemoveTicking(Component& component) {
+    if (!component._started) {
+        return;
+    }
+    auto it = std::find(_ticking.begin(), _ticking.end(), &component);
+    if (it != _ticking.end()) {
+        *it = nullptr;
+        _tickingHoles = true;
+    }
+}
+
+void Lifecycle::CompactTicking() {
+    if (_tickingHoles) {
+        std::erase(_ticking, nullptr);
+        _tickingHoles = false;
+    }
+}
+
+int Lifecycle::TickingCount() const {
+    return static_cast<int>(std::count_if(_ticking.begin(), _ticking.end(), [](Component* c) { return c != nullptr; }));
+}
+
+// The ticking list does not change size during these passes: components start
+// only in start phases and are freed only in step 10.
+void Lifecycle::RunPhysicsStep() {
+    for (std::size_t i = 0; i < _ticking.size(); ++i) {
+        Component* component = _ticking[i];
+        if (component != nullptr && component->_live && !component->_destroying) {
+            RunHook(*component, "OnPhysicsStep", [component] { component->OnPhysicsStep(); });
+        }
+    }
+}
+
+void Lifecycle::RunUpdate() {
+    for (std::size_t i = 0; i < _ticking.size(); ++i) {
+        Component* component = _ticking[i];
+        if (component != nullptr && component->_live && !component->_destroying) {
+            RunHook(*component, "OnUpdate", [component] { component->OnUpdate(); });
+        }
+    }
+}
+
+void Lifecycle::RunAfterUpdate() {
+    for (std::size_t i = 0; i < _ticking.size(); ++i) {
+        Component* component = _ticking[i];
+        if (component != nullptr && component->_live && !component->_destroying) {
+            RunHook(*component, "OnAfterUpdate", [component] { component->OnAfterUpdate(); });
+        }
+    }
+}
+
+void Lifecycle::RunQuitting() {
+    std::vector<Ref<Component>> live;
+    for (Component* component : _ticking) {
+        if (component != nullptr) {
+            live.emplace_back(component);
+        }
+    }
+    for (auto& ref : live) {
+        if (Component* component = ref.Get(); component != nullptr && !component->_destroying) {
+            RunHook(*component, "OnQuitting", [component] { component->OnQuitting(); });
+        }
+    }
+}
+
+void Lifecycle::MarkDestroying(SceneObject& object) {
+    object._destroying = true;
+    for (auto& component : object._components) {
+        component->_destroying = true;
+        RoutineScheduler::Current().StopOwnedBy(component->Id());
+    }
+    for (auto& child : object._children) {
+        MarkDestroying(*child);
+    }
+}
+
+void Lifecycle::Destroy(Object& object) {
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        if (sceneObject->_destroying) {
+            return;
+        }
+        MarkDestroying(*sceneObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        if (component->_destroying) {
+            return;
+        }
+        component->_destroying = true;
+        RoutineScheduler::Current().StopOwnedBy(component->Id());
+    } else {
+        return; // a transform goes with its object
+    }
+    _destroyQueue.emplace_back(object);
+}
+
+void Lifecycle::ProcessDestructions() {
+    while (!_destroyQueue.empty()) {
+        Ref<Object> ref = _destroyQueue.front();
+        _destroyQueue.pop_front();
+        Object* object = ref.Get();
+        if (object == nullptr) {
+            continue;
+        }
+        if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+            FreeObject(*sceneObject);
+        } else if (auto* component = dynamic_cast<Component*>(object)) {
+            FreeComponent(*component);
+        }
+    }
+    CompactTicking();
+}
+
+void Lifecycle::TearDown(Component& component) {
+    if (component._live) {
+        component._live = false;
+        RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component._created) {
+        RunHook(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+}
+
+void Lifecycle::Forget(Component& component) {
+    component._lifetime.Dispose();
+    RoutineScheduler::Current().StopOwnedBy(component.Id());
+    RemoveTicking(component);
+}
+
+void Lifecycle::FreeObject(SceneObject& object) {
+    std::vector<Ref<SceneObject>> subtree;
+    CollectSubtree(object, subtree);
+    for (auto& objectRef : subtree) {
+        SceneObject* member = objectRef.Get();
+        if (member == nullptr) {
+            continue;
+        }
+        std::vector<Ref<Component>> components(member->_components.size());
+        std::transform(member->_components.begin(), member->_components.end(), components.begin(),
+                       [](const auto& c) { return Ref<Component>(c.get()); });
+        for (auto& componentRef : components) {
+            if (Component* component = componentRef.Get()) {
+                TearDown(*component);
+            }
+        }
+    }
+    // What hangs under the object now (hooks may have changed it) goes with it.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (auto& objectRef : subtree) {
+        for (auto& component : objectRef->_components) {
+            Forget(*component);
+        }
+    }
+    std::unique_ptr<SceneObject> owned =
+        object.Parent() ? object.Parent()->DetachChild(object) : object.GetScene().DetachRoot(object);
+    owned.reset();
+}
+
+void Lifecycle::FreeComponent(Component& component) {
+    TearDown(component);
+    Forget(component);
+    auto& list = component.Owner()._components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+
+} // namespace engine

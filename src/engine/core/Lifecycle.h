@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Object;
+class SceneObject;
+
+// The component state machine: waking (OnCreate/OnEnable), sleeping (OnDisable),
+// the start phase, the three ticking phases and deferred destruction. Every hook
+// runs through a guard that logs an escaping exception and ends only that call.
+class Lifecycle {
+public:
+    Lifecycle() = default;
+    ~Lifecycle();
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
+
+    void SetObjectActive(SceneObject& object, bool active);
+    void HierarchyChanged(SceneObject& object);
+    void ComponentAdded(Component& component);
+    void ComponentEnabledChanged(Component& component);
+    // Ends the held construction of these roots and wakes their trees in one pass,
+    // sorted by execution order then file order.
+    void Release(const std::vector<SceneObject*>& roots);
+
+    void RunStartPhase();
+    void RunPhysicsStep();
+    void RunUpdate();
+    void RunAfterUpdate();
+    void RunQuitting();
+
+    void Destroy(Object& object);
+    // Step 10: frees everything requested, including what is requested meanwhile.
+    void ProcessDestructions();
+    bool HasPendingDestructions() const { return !_destroyQueue.empty(); }
+
+    int TickingCount() const;
+
+private:
+    void Wake(const std::vector<SceneObject*>& objects);
+    void WakeComponent(Component& component);
+    void Sleep(const std::vector<SceneObject*>& objects);
+    void QueueStart(Component& component);
+    void AddTicking(Component& component);
+    void RemoveTicking(Component& component);
+    void CompactTicking();
+    void MarkDestroying(SceneObject& object);
+    void FreeObject(SceneObject& object);
+    void FreeComponent(Component& component);
+    void TearDown(Component& component);
+    void Forget(Component& component);
+
+    std::vector<Ref<Component>> _startQueue;
+    // Started components in execution order then creation order; holes (null)
+    // left by freed components are compacted outside the ticking passes.
+    std::vector<Component*> _ticking;
+    bool _tickingHoles = false;
+    std::deque<Ref<Object>> _destroyQueue;
+};
+
+} // namespace engine

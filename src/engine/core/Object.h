@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Everything a Ref can point at: scene objects and components. Each live object
+// holds a slot in the ObjectRegistry; the slot's generation changes when the object
+// is freed, which is how a Ref learns that its target is gone.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::uint32_t Slot() const { return _slot; }
+    std::uint32_t Generation() const { return _generation; }
+    // Unique for the whole run, never reused: routine owners and sort keys use it.
+    std::uint64_t Id() const { return _id; }
+
+private:
+    std::uint32_t _slot;
+    std::uint32_t _generation;
+    std::uint64_t _id;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/core/ObjectRegistry.h"
+
+namespace engine {
+
+std::vector<ObjectRegistry::Entry>& ObjectRegistry::Entries() {
+    static std::vector<Entry> entries(1); // slot 0 is never used: an empty Ref points there
+    return entries;
+}
+
+std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+
+std::uint32_t ObjectRegistry::Acquire(Object* object) {
+    auto& free = FreeSlots();
+    std::uint32_t slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(Entries().size());
+        Entries().push_back({});
+    }
+    Entries()[slot].object = object;
+    return slot;
+}
+
+void ObjectRegistry::Release(std::uint32_t slot) {
+    Entry& entry = Entries()[slot];
+    entry.object = nullptr;
+    ++entry.generation;
+    FreeSlots().push_back(slot);
+}
+
+std::size_t ObjectRegistry::LiveCount() { return Entries().size() - 1 - FreeSlots().size(); }
+
+} // namespace engine

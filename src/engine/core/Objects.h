@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRef.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Creating, finding and destroying objects in the running engine.
+
+// A new empty object in the active scene, active, at the origin.
+SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+
+// An instance of a template, woken before this returns; null (with one error line
+// naming the template) when it cannot be built. With a position the rotation is
+// the identity; with a parent the template's own local pose is kept.
+SceneObject* Instantiate(const TemplateRef& templateRef);
+SceneObject* Instantiate(const TemplateRef& templateRef, const glm::vec3& position);
+SceneObject* Instantiate(const TemplateRef& templateRef, Transform& parent);
+
+// Silenced at once, freed in step 10 (or after `delaySeconds` of scaled time).
+void Destroy(Object& object, float delaySeconds = 0.0f);
+template <class T> void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {
+    if (T* target = ref.Get()) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            Destroy(static_cast<Object&>(*target), delaySeconds);
+        } else {
+            Destroy(dynamic_cast<Object&>(*target), delaySeconds);
+        }
+    }
+}
+
+// Moves a root object into the persistent set that scene loads leave alone.
+void KeepAlive(SceneObject& object);
+
+// Every root of the active scene and of the persistent set, active or not.
+void ForEachRoot(const std::function<void(SceneObject&)>& visit);
+
+template <class T> T* FindFirst() {
+    T* found = nullptr;
+    ForEachRoot([&](SceneObject& root) {
+        if (found == nullptr) {
+            found = root.GetInChildren<T>(false);
+        }
+    });
+    return found;
+}
+
+template <class T> std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    ForEachRoot([&](SceneObject& root) {
+        for (T* match : root.GetAllInChildren<T>(false)) {
+            found.push_back(match);
+        }
+    });
+    return found;
+}
+
+// Streams of the running engine (see FrameStreams).
+[[nodiscard]] Subscription EveryFrame(std::function<void()> handler);
+[[nodiscard]] Subscription EveryPhysicsStep(std::function<void()> handler);
+[[nodiscard]] Subscription AfterEveryFrame(std::function<void()> handler);
+[[nodiscard]] Subscription After(float seconds, std::function<void()> handler);
+
+} // namespace engine

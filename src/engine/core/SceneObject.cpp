@@ -1,0 +1,107 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
+
+SceneObject::~SceneObject() {
+    // Children go first so that none outlives the transform it hangs from.
+    _children.clear();
+    _components.clear();
+}
+
+bool SceneObject::ParentActive() const { return _parent == nullptr || _parent->_activeInTree; }
+
+void SceneObject::RefreshActiveInTree(std::vector<SceneObject*>& changed) {
+    const bool now = _activeSelf && !_held && ParentActive();
+    if (now != _activeInTree) {
+        _activeInTree = now;
+        changed.push_back(this);
+    }
+    for (auto& child : _children) {
+        child->RefreshActiveInTree(changed);
+    }
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active == _activeSelf) {
+        return;
+    }
+    Engine::Current().GetLifecycle().SetObjectActive(*this, active);
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (auto& child : _children) {
+        child->SetSceneRecursive(scene);
+    }
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
+    assert(it != _children.end());
+    std::unique_ptr<SceneObject> detached = std::move(*it);
+    _children.erase(it);
+    detached->_parent = nullptr;
+    return detached;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == _parent || parent == this) {
+        return;
+    }
+    for (const SceneObject* up = parent; up != nullptr; up = up->_parent) {
+        assert(up != this && "an object cannot become a child of its own descendant");
+        if (up == this) {
+            return;
+        }
+    }
+    const glm::vec3 worldPosition = _transform.Position();
+    const glm::quat worldRotation = _transform.Rotation();
+    const glm::vec3 worldScale = _transform.LossyScale();
+
+    std::unique_ptr<SceneObject> self = _parent ? _parent->DetachChild(*this) : _scene->DetachRoot(*this);
+    if (parent != nullptr) {
+        self->SetSceneRecursive(parent->_scene);
+        self->_parent = parent;
+        parent->_children.push_back(std::move(self));
+    } else {
+        _scene->AttachRoot(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        _transform.SetPosition(worldPosition);
+        _transform.SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->_transform.LossyScale() : glm::vec3(1.0f);
+        _transform.SetLocalScale(glm::vec3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : 0.0f,
+                                           parentScale.y != 0.0f ? worldScale.y / parentScale.y : 0.0f,
+                                           parentScale.z != 0.0f ? worldScale.z / parentScale.z : 0.0f));
+    } else {
+        _transform.InvalidateWorld();
+    }
+    Engine::Current().GetLifecycle().HierarchyChanged(*this);
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    component->_owner = this;
+    Component& added = *component;
+    _components.push_back(std::move(component));
+    Engine::Current().GetLifecycle().ComponentAdded(added);
+    return added;
+}
+
+TriggerStreams& SceneObject::Triggers() {
+    if (!_triggers) {
+        _triggers = std::make_unique<TriggerStreams>();
+    }
+    return *_triggers;
+}
+
+} // namespace engine

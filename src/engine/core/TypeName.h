@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// Readable C++ name of a type ("Internal::Core::Items::ItemGiver"), for log lines.
+std::string DemangledName(const std::type_info& type);
+
+template <class T> std::string TypeNameOf() { return DemangledName(typeid(T)); }
+
+} // namespace engine
