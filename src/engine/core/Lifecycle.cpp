@@ -251,11 +251,18 @@ void Lifecycle::RunQuitting() {
     }
 }
 
+// From the Destroy call on, nothing of the component runs: no hooks, no routines
+// of its own or tied to it, no handlers it subscribed through Listen.
+void Lifecycle::Silence(Component& component) {
+    component._destroying = true;
+    RoutineScheduler::Current().StopOwnedBy(component.Id());
+    component._lifetime.Dispose();
+}
+
 void Lifecycle::MarkDestroying(SceneObject& object) {
     object._destroying = true;
     for (auto& component : object._components) {
-        component->_destroying = true;
-        RoutineScheduler::Current().StopOwnedBy(component->Id());
+        Silence(*component);
     }
     for (auto& child : object._children) {
         MarkDestroying(*child);
@@ -272,8 +279,7 @@ void Lifecycle::Destroy(Object& object) {
         if (component->_destroying) {
             return;
         }
-        component->_destroying = true;
-        RoutineScheduler::Current().StopOwnedBy(component->Id());
+        Silence(*component);
     } else {
         return; // a transform goes with its object
     }

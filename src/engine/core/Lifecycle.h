@@ -51,6 +51,7 @@ private:
     void AddTicking(Component& component);
     void RemoveTicking(Component& component);
     void CompactTicking();
+    void Silence(Component& component);
     void MarkDestroying(SceneObject& object);
     void FreeObject(SceneObject& object);
     void FreeComponent(Component& component);

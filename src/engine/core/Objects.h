@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRef.h"
+#include "engine/routines/RoutineScheduler.h"
 
 #include <glm/vec3.hpp>
 
@@ -69,5 +70,11 @@ template <class T> std::vector<T*> FindAll() {
 [[nodiscard]] Subscription EveryPhysicsStep(std::function<void()> handler);
 [[nodiscard]] Subscription AfterEveryFrame(std::function<void()> handler);
 [[nodiscard]] Subscription After(float seconds, std::function<void()> handler);
+
+// A routine stopped by disposing the subscription: `.OwnedBy(component)` ties it
+// to a component's lifetime, `.In(bag)` to a bag.
+template <class Callable, class... Args> [[nodiscard]] Subscription RunCancellable(Callable&& callable, Args&&... args) {
+    return RoutineScheduler::Current().RunCancellable(std::forward<Callable>(callable), std::forward<Args>(args)...);
+}
 
 } // namespace engine

@@ -31,10 +31,13 @@ struct Scenario {
 
 std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
 
-class LifecycleScenarioTest : public EngineFixture, public ::testing::WithParamInterface<Scenario> {};
+// The journal outlives the engine: teardown destroys the recorders, which still write.
+class LifecycleScenarioTest : public EngineFixture, public ::testing::WithParamInterface<Scenario> {
+protected:
+    Journal journal;
+};
 
 TEST_P(LifecycleScenarioTest, CallsHooksInOrder) {
-    Journal journal;
     GetParam().act(journal);
     EXPECT_THAT(journal, ::testing::ElementsAreArray(GetParam().expected));
 }
@@ -76,8 +79,9 @@ const Scenario scenarios[] = {
 
     {"DestroyInOnCreateNeverStarts",
      [](Journal& j) {
-         SceneObject& a = CreateObject("a");
+         SceneObject& a = Held("a");
          a.Add<Recorder>(j, "a").onCreate = [](Recorder& self) { Destroy(self.Owner()); };
+         Release({&a});
          Frame();
          Frame();
      },
@@ -188,10 +192,12 @@ const Scenario scenarios[] = {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleScenarioTest, ::testing::ValuesIn(scenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class LifecycleTest : public EngineFixture {};
+class LifecycleTest : public EngineFixture {
+protected:
+    Journal journal;
+};
 
 TEST_F(LifecycleTest, ComponentsOfInactiveObjectsAreReachableBeforeTheirOnCreate) {
-    Journal journal;
     SceneObject& a = Create("a");
     a.SetActive(false);
     Recorder& recorder = a.Add<Recorder>(journal, "a");
@@ -202,11 +208,10 @@ TEST_F(LifecycleTest, ComponentsOfInactiveObjectsAreReachableBeforeTheirOnCreate
 }
 
 TEST_F(LifecycleTest, NoTickBeforeOnStartForObjectsCreatedDuringUpdate) {
-    Journal journal;
     SceneObject& spawner = Create("spawner");
     Recorder& r = spawner.Add<Recorder>(journal, "spawner");
     r.recordTicks = false;
-    r.onUpdate = [&journal](Recorder& self) {
+    r.onUpdate = [this](Recorder& self) {
         CreateObject("late").Add<Recorder>(journal, "late");
         self.onUpdate = nullptr;
     };

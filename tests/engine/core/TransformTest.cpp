@@ -1,0 +1,74 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Objects.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+class TransformTest : public EngineFixture {};
+
+TEST_F(TransformTest, ChildFollowsParentPoseAndCacheIsInvalidated) {
+    SceneObject& parent = Create("parent");
+    SceneObject& child = Create("child", &parent);
+    child.GetTransform().SetLocalPosition({0, 0, 2});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    parent.GetTransform().SetLocalRotation(Yaw(90)); // left-handed: +z turns to +x
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {5, 0, 0});
+    ExpectNear(child.GetTransform().Forward(), {1, 0, 0});
+
+    parent.GetTransform().SetLocalPosition({0, 3, 0});
+    ExpectNear(child.GetTransform().Position(), {4, 3, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
+    SceneObject& parent = Create("parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(Yaw(90));
+    SceneObject& a = Create("a");
+    SceneObject& b = Create("b");
+    a.GetTransform().SetLocalPosition({1, 2, 3});
+    b.GetTransform().SetLocalPosition({1, 2, 3});
+
+    a.SetParent(&parent, true);
+    b.SetParent(&parent, false);
+    ExpectNear(a.GetTransform().Position(), {1, 2, 3});
+    ExpectNear(b.GetTransform().LocalPosition(), {1, 2, 3});
+    ExpectNear(b.GetTransform().Position(), parent.GetTransform().TransformPoint({1, 2, 3}));
+    EXPECT_EQ(parent.ChildCount(), 2);
+    EXPECT_EQ(&parent.GetTransform().GetChild(1), &b.GetTransform());
+}
+
+TEST_F(TransformTest, VersionChangesWhenAnAncestorMoves) {
+    SceneObject& parent = Create("parent");
+    SceneObject& child = Create("child", &parent);
+    const auto before = child.GetTransform().Version();
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_NE(child.GetTransform().Version(), before);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
+    SceneObject& sleeping = Create("sleeping");
+    sleeping.SetActive(false);
+    SceneObject& object = Create("object");
+    object.SetParent(&sleeping);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_FALSE(object.ActiveInTree());
+    sleeping.SetActive(true);
+    EXPECT_TRUE(object.ActiveInTree());
+}
+
+} // namespace
+} // namespace engine::testing
