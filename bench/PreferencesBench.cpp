@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <string>
-
 #include <unistd.h>
 
 namespace {

@@ -46,6 +46,12 @@ void Engine::NotifySceneActivated(Scene& scene) {
     }
 }
 
+void Engine::ReportLoadFailure(const std::string& message) {
+    if (_loadFailure.empty()) {
+        _loadFailure = message;
+    }
+}
+
 void Engine::DestroyLater(Object& object, float delaySeconds) {
     _delayedDestroys.push_back({_clock.time + delaySeconds, Ref<Object>(object)});
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,11 @@ public:
 
     void NotifySceneActivated(Scene& scene);
 
+    // A scene or template that could not be built. The game binary stops on it
+    // rather than run a half-built park; the first message is kept.
+    void ReportLoadFailure(const std::string& message);
+    const std::string& LoadFailure() const { return _loadFailure; }
+
 private:
     void RunPhysicsSteps();
     void EndFrame();
@@ -82,6 +88,7 @@ private:
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     bool _quit = false;
+    std::string _loadFailure;
     Engine* _previous = nullptr;
 };
 

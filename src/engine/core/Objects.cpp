@@ -27,6 +27,7 @@ SceneObject* BuildInstance(const TemplateRef& templateRef, SceneObject* parent) 
     }
     if (root == nullptr) {
         Log::EngineError("Cannot instantiate template '" + templateRef.path + "': " + error);
+        engine.ReportLoadFailure(error);
     }
     return root;
 }

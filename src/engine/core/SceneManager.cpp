@@ -26,6 +26,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         operation->_failed = true;
         operation->_error = error;
         Log::EngineError("Cannot load scene '" + sceneName + "': " + error);
+        _engine.ReportLoadFailure(error);
         DestroyScene(*scene);
         return operation;
     }

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 namespace engine {
 
 // Rotations. `rotation * v` turns v; `a * b` turns by b first, then by a. A
@@ -44,8 +46,8 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = Axis::Up);
 float Angle(const Quaternion& a, const Quaternion& b);
 
 // Both interpolations take the short way round (they compare q and -q) and
-// return a unit quaternion. Slerp turns at a constant rate; Lerp is cheaper and
-// exact at the ends, but not uniform in between.
+// return a unit quaternion. Slerp turns at a constant rate; Lerp is cheaper but
+// walks the chord, so its rate is not uniform in between (fine for smoothing).
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
 inline Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return SlerpUnclamped(a, b, Clamp01(t));

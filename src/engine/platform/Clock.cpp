@@ -15,8 +15,8 @@ std::optional<LocalDateTime>& Override() {
 } // namespace
 
 LocalDateTime Clock::LocalNow() {
-    if (Override().has_value()) {
-        return *Override();
+    if (const std::optional<LocalDateTime>& fixed = Override()) {
+        return *fixed;
     }
     using namespace std::chrono;
     system_clock::time_point now = system_clock::now();
@@ -31,10 +31,12 @@ LocalDateTime Clock::LocalNow() {
     // localtime_r, unlike localtime, fills our own struct and shares no state.
     std::tm local{};
     localtime_r(&seconds, &local);
-    return {local.tm_year + 1900,  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-            local.tm_sec, static_cast<int>(millisecond)};
+    return {local.tm_year + 1900,         local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+            static_cast<int>(millisecond)};
 }
 
-void Clock::SetOverride(std::optional<LocalDateTime> dateTime) { Override() = dateTime; }
+void Clock::SetOverride(std::optional<LocalDateTime> dateTime) {
+    Override() = dateTime;
+}
 
 } // namespace engine

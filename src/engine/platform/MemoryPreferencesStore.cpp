@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void MemoryPreferencesStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void MemoryPreferencesStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void MemoryPreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void MemoryPreferencesStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void MemoryPreferencesStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
@@ -27,7 +31,9 @@ std::string MemoryPreferencesStore::GetString(std::string_view key, std::string_
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
-bool MemoryPreferencesStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool MemoryPreferencesStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void MemoryPreferencesStore::DeleteKey(std::string_view key) {
     auto found = _values.find(key);
@@ -36,7 +42,9 @@ void MemoryPreferencesStore::DeleteKey(std::string_view key) {
     }
 }
 
-void MemoryPreferencesStore::DeleteAll() { _values.clear(); }
+void MemoryPreferencesStore::DeleteAll() {
+    _values.clear();
+}
 
 void MemoryPreferencesStore::Set(std::string_view key, Value value) {
     auto found = _values.find(key);

@@ -31,7 +31,9 @@ uint64_t Below(uint64_t count) {
 
 } // namespace
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 float Random::Between(float a, float b) {
     float low = std::min(a, b);
@@ -54,6 +56,8 @@ int Random::Between(int a, int b) {
     return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(Below(span)));
 }
 
-float Random::Unit() { return static_cast<float>(Below(UnitSteps + 1)) / static_cast<float>(UnitSteps); }
+float Random::Unit() {
+    return static_cast<float>(Below(UnitSteps + 1)) / static_cast<float>(UnitSteps);
+}
 
 } // namespace engine

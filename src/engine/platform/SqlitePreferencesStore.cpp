@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -171,7 +170,9 @@ std::unique_ptr<PreferencesStore> InMemory(const fs::path& path, const std::stri
 
 } // namespace
 
-void SqlitePreferencesStore::CloseDatabase::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+void SqlitePreferencesStore::CloseDatabase::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
 
 void SqlitePreferencesStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -193,8 +194,8 @@ std::unique_ptr<PreferencesStore> SqlitePreferencesStore::Open(const fs::path& p
     }
     OpenFailure retry;
     if (auto store = Connect(path, retry)) {
-        Log::EngineError("Preferences store " + Quoted(path) + " is unreadable (" + failure.reason +
-                         "); moved it to " + Quoted(aside) + " and started a fresh store");
+        Log::EngineError("Preferences store " + Quoted(path) + " is unreadable (" + failure.reason + "); moved it to " +
+                         Quoted(aside) + " and started a fresh store");
         return store;
     }
     return InMemory(path, "is unreadable (" + failure.reason + "), was moved to " + Quoted(aside) +
@@ -215,8 +216,7 @@ fs::path SqlitePreferencesStore::DefaultPath() {
     return fs::path("nestwild") / "preferences.db";
 }
 
-std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs::path& path,
-                                                                        OpenFailure& failure) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs::path& path, OpenFailure& failure) {
     std::error_code error;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), error);
@@ -231,8 +231,8 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs
     }
 
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     Database database(raw);
     if (code != SQLITE_OK) {
         failure = {IsDamage(code), Describe(raw, code)};
@@ -262,7 +262,9 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs
 SqlitePreferencesStore::SqlitePreferencesStore(fs::path path, Database database)
     : _path(std::move(path)), _database(std::move(database)) {}
 
-SqlitePreferencesStore::~SqlitePreferencesStore() { Flush(); }
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    Flush();
+}
 
 bool SqlitePreferencesStore::PrepareStatements(OpenFailure& failure) {
     const std::pair<Statement*, const char*> statements[] = {

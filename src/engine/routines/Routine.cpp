@@ -14,7 +14,9 @@ Routine& Routine::operator=(Routine&& other) noexcept {
     return *this;
 }
 
-Routine::~Routine() { Release(); }
+Routine::~Routine() {
+    Release();
+}
 
 void Routine::Release() {
     if (!_handle) {
@@ -30,7 +32,9 @@ void Routine::Release() {
     std::exchange(_handle, {}).destroy();
 }
 
-Routine::promise_type::promise_type() { RoutineScheduler::Adopt(*this); }
+Routine::promise_type::promise_type() {
+    RoutineScheduler::Adopt(*this);
+}
 
 Routine Routine::promise_type::get_return_object() noexcept {
     Handle frame = Handle::from_promise(*this);
@@ -49,7 +53,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void Routine::promise_type::Finish() { _scheduler->MarkFinished(_slot); }
+void Routine::promise_type::Finish() {
+    _scheduler->MarkFinished(_slot);
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle frame) noexcept {
     promise_type& promise = frame.promise();

@@ -98,7 +98,11 @@ private:
     Handle _inner;
 };
 
-inline Routine::Awaiter Routine::operator co_await() && noexcept { return Awaiter(std::move(*this)); }
-inline Routine::Awaiter Routine::operator co_await() & noexcept { return Awaiter(_handle); }
+inline Routine::Awaiter Routine::operator co_await() && noexcept {
+    return Awaiter(std::move(*this));
+}
+inline Routine::Awaiter Routine::operator co_await() & noexcept {
+    return Awaiter(_handle);
+}
 
 } // namespace engine

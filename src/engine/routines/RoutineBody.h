@@ -21,7 +21,8 @@ public:
     // Called once, from where the body has its final address.
     virtual Routine Invoke() = 0;
 
-    template <class Callable, class... Args> static std::unique_ptr<RoutineBody> Bind(Callable&& callable, Args&&... args) {
+    template <class Callable, class... Args>
+    static std::unique_ptr<RoutineBody> Bind(Callable&& callable, Args&&... args) {
         using Bound = BoundBody<std::decay_t<Callable>, std::decay_t<Args>...>;
         static_assert(std::is_same_v<std::invoke_result_t<std::decay_t<Callable>&, std::decay_t<Args>&&...>, Routine>,
                       "a routine body is called with the given arguments and returns engine::Routine");
@@ -35,7 +36,8 @@ private:
 template <class Callable, class... Args> class RoutineBody::BoundBody final : public RoutineBody {
 public:
     template <class C, class... A>
-    explicit BoundBody(C&& callable, A&&... args) : _callable(std::forward<C>(callable)), _args(std::forward<A>(args)...) {}
+    explicit BoundBody(C&& callable, A&&... args)
+        : _callable(std::forward<C>(callable)), _args(std::forward<A>(args)...) {}
 
     Routine Invoke() override {
         // Arguments are handed over once: by-value parameters move out of here.

@@ -49,8 +49,7 @@ thread_local RoutineScheduler* runningScheduler = nullptr;
 class RoutineScheduler::RunScope {
 public:
     RunScope(RoutineScheduler& scheduler, Record& record)
-        : _scheduler(scheduler), _record(record), _outerRecord(scheduler._running),
-          _outerScheduler(runningScheduler) {
+        : _scheduler(scheduler), _record(record), _outerRecord(scheduler._running), _outerScheduler(runningScheduler) {
         _record.running = true;
         _scheduler._running = &_record;
         runningScheduler = &_scheduler;
@@ -95,9 +94,13 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineScheduler& RoutineScheduler::Current() { return installed != nullptr ? *installed : BuiltIn(); }
+RoutineScheduler& RoutineScheduler::Current() {
+    return installed != nullptr ? *installed : BuiltIn();
+}
 
-RoutineScheduler* RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { return std::exchange(installed, scheduler); }
+RoutineScheduler* RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
+    return std::exchange(installed, scheduler);
+}
 
 void RoutineScheduler::ReportMissingOwner() {
     Log::EngineError("A routine was started for owner key 0; it needs its owner's key, or Dispatcher::Run");
@@ -178,7 +181,9 @@ void RoutineScheduler::Adopt(Routine::promise_type& promise) {
     promise._topLevel = false;
 }
 
-void RoutineScheduler::SetTopFrame(std::uint32_t slot, std::coroutine_handle<> frame) { _records[slot].top = frame; }
+void RoutineScheduler::SetTopFrame(std::uint32_t slot, std::coroutine_handle<> frame) {
+    _records[slot].top = frame;
+}
 
 void RoutineScheduler::Suspend(std::coroutine_handle<> frame, const RoutineWait& wait) {
     Record* record = _running;
@@ -216,7 +221,9 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> frame, const RoutineWait&
     _frameWaits.push_back(entry);
 }
 
-void RoutineScheduler::MarkFinished(std::uint32_t slot) { _records[slot].finished = true; }
+void RoutineScheduler::MarkFinished(std::uint32_t slot) {
+    _records[slot].finished = true;
+}
 
 void RoutineScheduler::ForgetFrame(std::uint32_t slot, std::uint32_t generation, std::coroutine_handle<> frame) {
     if (slot >= _records.size()) {
@@ -394,11 +401,17 @@ void RoutineScheduler::AdvanceClock(std::int64_t frame, double time, double unsc
     _unscaledTime = unscaledTime;
 }
 
-void RoutineScheduler::BeginPhysicsStep() { ++_physicsStep; }
+void RoutineScheduler::BeginPhysicsStep() {
+    ++_physicsStep;
+}
 
-void RoutineScheduler::ResumePhysicsStep() { RunPass(_physicsWaits, &RoutineScheduler::PhysicsWaitIsDue); }
+void RoutineScheduler::ResumePhysicsStep() {
+    RunPass(_physicsWaits, &RoutineScheduler::PhysicsWaitIsDue);
+}
 
-void RoutineScheduler::ResumeFrameStep() { RunPass(_frameWaits, &RoutineScheduler::FrameWaitIsDue); }
+void RoutineScheduler::ResumeFrameStep() {
+    RunPass(_frameWaits, &RoutineScheduler::FrameWaitIsDue);
+}
 
 void RoutineScheduler::ResumeEndOfFrame() {
     _endOfFramePassFrame = _frame;
@@ -444,9 +457,13 @@ bool RoutineScheduler::FrameWaitIsDue(const Waiting& entry) {
     }
 }
 
-bool RoutineScheduler::PhysicsWaitIsDue(const Waiting& entry) { return _physicsStep >= entry.due; }
+bool RoutineScheduler::PhysicsWaitIsDue(const Waiting& entry) {
+    return _physicsStep >= entry.due;
+}
 
-bool RoutineScheduler::EndOfFrameWaitIsDue(const Waiting& entry) { return _frame >= entry.due; }
+bool RoutineScheduler::EndOfFrameWaitIsDue(const Waiting& entry) {
+    return _frame >= entry.due;
+}
 
 // A predicate runs outside the routine's body, so what it throws is caught here
 // and ends the routine as if its body had thrown.

@@ -115,8 +115,8 @@ private:
         std::uint32_t slot;
         RoutineWait::Kind kind;
         std::uint64_t token;
-        std::int64_t due;    // first frame (or physics step) in which it may resume
-        double since;        // clock reading at the await, for timed waits
+        std::int64_t due; // first frame (or physics step) in which it may resume
+        double since;     // clock reading at the await, for timed waits
         const RoutineWait* wait;
     };
 
@@ -165,8 +165,8 @@ private:
     std::int64_t _frame = 0;
     double _time = 0.0;
     double _unscaledTime = 0.0;
-    std::int64_t _physicsStep = 0;           // steps begun so far
-    std::int64_t _endOfFramePassFrame = -1;  // frame whose end-of-frame pass has begun
+    std::int64_t _physicsStep = 0;          // steps begun so far
+    std::int64_t _endOfFramePassFrame = -1; // frame whose end-of-frame pass has begun
 
     std::shared_ptr<CancelTarget> _cancelTarget;
 };

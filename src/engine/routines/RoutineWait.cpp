@@ -15,7 +15,9 @@ RoutineWait::RoutineWait(Kind kind, float seconds, std::function<bool()> predica
     }
 }
 
-void RoutineWait::await_suspend(Routine::Handle routine) const { routine.promise().Scheduler().Suspend(routine, *this); }
+void RoutineWait::await_suspend(Routine::Handle routine) const {
+    routine.promise().Scheduler().Suspend(routine, *this);
+}
 
 bool RoutineWait::IsMet() const {
     if (!_predicate) {
@@ -25,12 +27,26 @@ bool RoutineWait::IsMet() const {
     return _kind == Kind::WHILE ? !holds : holds;
 }
 
-RoutineWait NextFrame() { return {RoutineWait::Kind::NEXT_FRAME, 0.0f, nullptr}; }
-RoutineWait Seconds(float seconds) { return {RoutineWait::Kind::SECONDS, seconds, nullptr}; }
-RoutineWait SecondsRealtime(float seconds) { return {RoutineWait::Kind::SECONDS_REALTIME, seconds, nullptr}; }
-RoutineWait Until(std::function<bool()> predicate) { return {RoutineWait::Kind::UNTIL, 0.0f, std::move(predicate)}; }
-RoutineWait While(std::function<bool()> predicate) { return {RoutineWait::Kind::WHILE, 0.0f, std::move(predicate)}; }
-RoutineWait PhysicsStep() { return {RoutineWait::Kind::PHYSICS_STEP, 0.0f, nullptr}; }
-RoutineWait EndOfFrame() { return {RoutineWait::Kind::END_OF_FRAME, 0.0f, nullptr}; }
+RoutineWait NextFrame() {
+    return {RoutineWait::Kind::NEXT_FRAME, 0.0f, nullptr};
+}
+RoutineWait Seconds(float seconds) {
+    return {RoutineWait::Kind::SECONDS, seconds, nullptr};
+}
+RoutineWait SecondsRealtime(float seconds) {
+    return {RoutineWait::Kind::SECONDS_REALTIME, seconds, nullptr};
+}
+RoutineWait Until(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::UNTIL, 0.0f, std::move(predicate)};
+}
+RoutineWait While(std::function<bool()> predicate) {
+    return {RoutineWait::Kind::WHILE, 0.0f, std::move(predicate)};
+}
+RoutineWait PhysicsStep() {
+    return {RoutineWait::Kind::PHYSICS_STEP, 0.0f, nullptr};
+}
+RoutineWait EndOfFrame() {
+    return {RoutineWait::Kind::END_OF_FRAME, 0.0f, nullptr};
+}
 
 } // namespace engine

@@ -141,9 +141,12 @@ TEST_F(EventTest, HandlerMayDestroyTheEventItIsCalledFrom) {
 TEST_F(EventTest, MovedSubscriptionKeepsTheConnectionAndTheOldHandleIsEmpty) {
     Subscription original = Record("a");
     Subscription moved(std::move(original));
-    EXPECT_FALSE(original.Connected()); // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    // The moved-from state is the point here.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_FALSE(original.Connected());
     EXPECT_TRUE(moved.Connected());
     original.Dispose();
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     _event.Raise(1);
     EXPECT_EQ(_calls, (std::vector<std::string>{"a1"}));
 

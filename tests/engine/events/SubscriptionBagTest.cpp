@@ -47,7 +47,8 @@ TEST_F(SubscriptionBagTest, HoldsSubscriptionsUntilCleared) {
     bag.Add(Counter());
     Subscription second = Counter();
     second.In(bag);
-    EXPECT_FALSE(second.Connected()); // NOLINT(bugprone-use-after-move): In() takes the connection
+    // In() takes the connection out of the handle.
+    EXPECT_FALSE(second.Connected()); // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(bag.Count(), 2);
     _event.Raise();
     EXPECT_EQ(_calls, 2);
@@ -135,7 +136,8 @@ TEST_F(SubscriptionBagTest, EachConnectionIsDisconnectedOnceHoweverOftenItIsDisp
     subscription.Dispose();
     Subscription moved(target, 8);
     Subscription taker(std::move(moved));
-    moved.Dispose(); // NOLINT(bugprone-use-after-move): the moved-from handle must do nothing
+    // The moved-from handle must do nothing.
+    moved.Dispose(); // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     taker.Dispose();
     {
         // Disposing from inside the disconnection itself is not a second one.

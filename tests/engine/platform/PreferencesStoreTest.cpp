@@ -1,6 +1,7 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include "TempFolder.h"
+
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPreferencesStore.h"
 #include "engine/platform/SqlitePreferencesStore.h"
@@ -186,9 +187,19 @@ TEST_P(PreferencesStoreTest, AnyStringIsAKeyOfItsOwn) {
     // Keys that would break SQL built from text, and keys that a careless
     // comparison would merge (case, a zero byte, a trailing space).
     const std::vector<std::string> keys = {
-        "it's",       "\"quoted\"", "'); DROP TABLE preferences; --", "with space", "with space ",
-        "ключ",       "🦖 egg",     "",                               "a",          "a\0b"s,
-        "A",          "?1",         "%_*",
+        "it's",
+        "\"quoted\"",
+        "'); DROP TABLE preferences; --",
+        "with space",
+        "with space ",
+        "ключ",
+        "🦖 egg",
+        "",
+        "a",
+        "a\0b"s,
+        "A",
+        "?1",
+        "%_*",
     };
     for (size_t i = 0; i < keys.size(); ++i) {
         Store().SetInt(keys[i], static_cast<int>(i) + 100);

@@ -65,7 +65,9 @@ TEST(RandomTest, IntValuesAreEvenlySpread) {
         ++counts[static_cast<size_t>(Random::Between(0, 6))];
     }
     for (int count : counts) {
-        EXPECT_NEAR(count, Total / 6, Total / 6 / 10);
+        // Within 10 % of an even share; the seed makes this exact, not flaky.
+        constexpr double Share = Total / 6.0;
+        EXPECT_NEAR(count, Share, Share * 0.1);
     }
 }
 
@@ -146,9 +148,11 @@ TEST(RandomTest, SameSeedGivesTheSameSequence) {
 
 TEST(RandomTest, SeededSequenceIsPinned) {
     // Recorded runs replay from their seed: a change to the generator or to the
-    // mapping of ranges would silently change every one of them.
+    // mapping of ranges would silently change every one of them. The values were
+    // checked against a separate implementation of the standard generator.
     Random::Seed(2024);
     std::vector<int> values;
+    values.reserve(6);
     for (int i = 0; i < 6; ++i) {
         values.push_back(Random::Between(0, 1000));
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferencesStore.h"
 
 #include "TempFolder.h"
+
 #include "engine/platform/Log.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +42,8 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
 class RawConnection {
 public:
     explicit RawConnection(const fs::path& path) {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                  SQLITE_OK);
     }
     ~RawConnection() { sqlite3_close_v2(_database); }
     RawConnection(const RawConnection&) = delete;
@@ -59,7 +61,9 @@ public:
         return result;
     }
 
-    void Execute(const std::string& sql) { EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Execute(const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
 private:
     sqlite3* _database = nullptr;
@@ -187,7 +191,9 @@ TEST_P(SqlitePreferencesStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStore
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
-void WriteGarbage(const fs::path& path) { WriteBytes(path, std::string(5000, '\x5a') + "not a database"); }
+void WriteGarbage(const fs::path& path) {
+    WriteBytes(path, std::string(5000, '\x5a') + "not a database");
+}
 
 void WriteTruncatedStore(const fs::path& path) {
     WriteRealStore(path);
@@ -195,7 +201,9 @@ void WriteTruncatedStore(const fs::path& path) {
     fs::resize_file(path, fs::file_size(path) / 2);
 }
 
-void WriteEmptyFile(const fs::path& path) { WriteBytes(path, ""); }
+void WriteEmptyFile(const fs::path& path) {
+    WriteBytes(path, "");
+}
 
 void WriteForeignDatabase(const fs::path& path) {
     RawConnection foreign(path);
@@ -247,7 +255,7 @@ TEST_F(SqlitePreferencesStoreTest, PathThatCannotBeOpenedFallsBackToMemory) {
 // Sets or clears an environment variable for one scope, restoring it afterwards.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : _name(name) {
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : _name(name) {
         if (const char* old = std::getenv(name)) {
             _old = old;
         }
