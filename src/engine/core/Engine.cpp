@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/HierarchyCheck.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -116,6 +117,10 @@ void Engine::EndFrame() {
     for (auto& system : _systems) {
         system->EndFrame();
     }
+#ifdef NESTWILD_VALIDATE
+    CheckHierarchy(_scenes.ActiveScene());
+    CheckHierarchy(_scenes.PersistentScene());
+#endif
     _clock.time += _clock.deltaTime;
     _clock.unscaledTime += _clock.unscaledDeltaTime;
     ++_clock.frame;
