@@ -61,6 +61,9 @@ void Engine::Frame(float unscaledDeltaTime) {
     _clock.unscaledDeltaTime = unscaledDeltaTime;
     _clock.deltaTime = unscaledDeltaTime * _clock.timeScale;
 
+    for (auto& system : _systems) {
+        system->BeginFrame();
+    }
     _lifecycle.RunStartPhase(); // 1
     RunPhysicsSteps();          // 2
     for (auto& system : _systems) {

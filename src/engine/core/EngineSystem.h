@@ -12,6 +12,8 @@ public:
 
     // After a scene's objects were woken (navigation builds its mesh here).
     virtual void SceneActivated(Scene& /*scene*/) {}
+    // Before step 1: state every step of the frame must read alike (input edges).
+    virtual void BeginFrame() {}
     // Step 2, once per fixed step after OnPhysicsStep: detection and trigger callbacks.
     virtual void PhysicsStep(float /*stepSeconds*/) {}
     // Step 3.

@@ -1,6 +1,9 @@
 #include "engine/testing/EngineFixture.h"
 
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/platform/Random.h"
 
 #include <cmath>
@@ -33,6 +36,9 @@ void EngineFixture::ResetStatics() {
         reset();
     }
     App::Reset();
+    Haptics::ClearRecorded();
+    Input::Reset();
+    NumberFormat::SetCulture("");
 }
 
 void EngineFixture::SetUp() {
@@ -73,6 +79,9 @@ void EngineFixture::StartEngine() {
 }
 
 void EngineFixture::StopEngine() {
+    for (auto it = _tearDowns.rbegin(); it != _tearDowns.rend(); ++it) {
+        (*it)();
+    }
     if (_engine) {
         _engine->Quit();
         _engine.reset();
@@ -83,6 +92,8 @@ void EngineFixture::OnEngineStarted(std::function<void(Engine&)> setUp) {
     setUp(*_engine);
     _setUps.push_back(std::move(setUp));
 }
+
+void EngineFixture::OnEngineStopping(std::function<void()> tearDown) { _tearDowns.push_back(std::move(tearDown)); }
 
 void EngineFixture::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {

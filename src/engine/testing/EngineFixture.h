@@ -52,6 +52,8 @@ protected:
     // What the engine's hooks run before each restart builds the new engine (the
     // app would register its components, sources and systems here).
     void OnEngineStarted(std::function<void(Engine&)> setUp);
+    // Runs before each engine stops (Restart and the end of the test), newest first.
+    void OnEngineStopping(std::function<void()> tearDown);
 
     // Log lines of one channel, and the error lines, taking them out of the capture.
     std::vector<std::string> GameLines() const;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<PreferencesStore> _preferences;
     std::unique_ptr<Engine> _engine;
     std::vector<std::function<void(Engine&)>> _setUps;
+    std::vector<std::function<void()>> _tearDowns;
     float _frameTime = DefaultFrameTime;
     std::size_t _errorsTaken = 0;
 };

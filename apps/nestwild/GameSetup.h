@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Options.h"
+#include "engine/runtime/EngineRuntime.h"
+
+
+namespace engine {
+class Engine;
+}
+
+// Puts the game together on a fresh engine: assets folder, project settings,
+// every component type, the systems, then the first scene.
+class GameSetup {
+public:
+    static constexpr const char* FirstScene = "BootScene";
+
+    GameSetup(engine::Engine& engine, const Options& options);
+
+    // False when the game cannot start; the reason is already logged, once.
+    bool Start();
+
+    engine::EngineRuntime& Runtime() { return _runtime; }
+
+private:
+    engine::EngineRuntime _runtime;
+};

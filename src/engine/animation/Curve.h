@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/animation/Keyframe.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A designer's shape over time (a scale pop, a fade), authored as keys with
+// tangents. Between two keys it is the cubic Hermite spline through their values
+// with their tangents; before the first key it holds the first value, after the
+// last key the last one. A curve without keys is 0 everywhere.
+class Curve {
+public:
+    Curve() = default;
+
+    // Keys in any order; they are sorted by time. Keys sharing a time make a jump:
+    // the later one holds from that time on.
+    static Curve FromKeys(std::vector<Keyframe> keys);
+
+    // Named shapes from 0 to 1 over one second:
+    //   "linear"    (0,0)-(1,1), tangents 1: exactly t;
+    //   "easeInOut" (0,0)-(1,1), tangents 0: 3t^2 - 2t^3, slow at both ends;
+    //   "easeIn"    (0,0) tangent 0 to (1,1) tangent 2: t^2, slow start;
+    //   "easeOut"   (0,0) tangent 2 to (1,1) tangent 0: 2t - t^2, slow end;
+    //   "constant"  one key of value 1: 1 everywhere.
+    static std::optional<Curve> Preset(std::string_view name);
+
+    // The authored form: a preset name ("easeIn"), or a list of keys, each either
+    // [time, value, inTangent, outTangent] or {"time", "value", "inTangent",
+    // "outTangent"} (tangents default to 0). Times must increase. On failure
+    // `curve` is left alone and `error` says where ("/2/1: expected a number").
+    static bool FromJsonText(std::string_view text, Curve& curve, std::string& error);
+
+    float Evaluate(float time) const;
+
+    const std::vector<Keyframe>& Keys() const { return _keys; }
+    bool operator==(const Curve&) const = default;
+
+private:
+    std::vector<Keyframe> _keys;
+};
+
+} // namespace engine

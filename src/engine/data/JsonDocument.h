@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/data/JsonValue.h"
+#include "engine/data/LoadError.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The parse stage: JSON text into a tree, members kept in file order.
+class JsonDocument {
+public:
+    JsonDocument();
+    ~JsonDocument();
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+
+    // Malformed text gives an error with its line and column; `file` only labels errors.
+    static std::optional<LoadError> Parse(std::string file, std::string_view text, JsonDocument& document);
+
+    const std::string& File() const { return _file; }
+    JsonValue Root() const;
+
+private:
+    struct Tree;
+    std::unique_ptr<Tree> _tree;
+    std::string _file;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/physics/Body.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Body::~Body() {
+    // A safety net: the object is going away, so its colliders are going too.
+    if (_world != nullptr) {
+        _world->RemoveBody(*this, false);
+    }
+}
+
+// A body counts from its creation to its destruction, whatever its enabled flag:
+// it is a marker, and a carrier whose body flickered would lose and regain every
+// trigger it stands in.
+void Body::OnCreate() {
+    if (_world == nullptr && Engine::HasCurrent()) {
+        if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+            _world = world;
+            world->AddBody(*this);
+        }
+    }
+}
+
+void Body::OnDestroy() {
+    if (_world != nullptr) {
+        _world->RemoveBody(*this, true);
+        _world = nullptr;
+    }
+}
+
+} // namespace engine

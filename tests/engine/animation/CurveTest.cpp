@@ -1,0 +1,124 @@
+#include "engine/animation/Curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Keys with a middle key whose in and out tangents differ, on segments two
+// seconds long, so a swapped tangent or a tangent not scaled by the segment's
+// length shows in the values.
+Curve Hill() {
+    return Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 3.0f, -1.0f}, {4.0f, 0.0f, 0.0f, 0.0f}});
+}
+
+Curve Named(const char* name) {
+    return Curve::Preset(name).value();
+}
+
+struct Case {
+    const char* name;
+    Curve curve;
+    float time;
+    float expected;
+};
+
+TEST(CurveTest, EvaluatesHandWorkedValues) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"linear", Named("linear"), 0.25f, 0.25f},
+        {"linear", Named("linear"), 0.8f, 0.8f},
+        {"linear before", Named("linear"), -1.0f, 0.0f},
+        {"linear after", Named("linear"), 3.0f, 1.0f},
+        {"easeInOut", Named("easeInOut"), 0.25f, 0.15625f}, // 3s^2 - 2s^3
+        {"easeInOut", Named("easeInOut"), 0.5f, 0.5f},
+        {"easeInOut", Named("easeInOut"), 0.75f, 0.84375f},
+        {"easeIn", Named("easeIn"), 0.25f, 0.0625f}, // s^2
+        {"easeIn", Named("easeIn"), 0.5f, 0.25f},
+        {"easeOut", Named("easeOut"), 0.25f, 0.4375f}, // 2s - s^2
+        {"easeOut", Named("easeOut"), 0.5f, 0.75f},
+        {"constant", Named("constant"), -5.0f, 1.0f},
+        {"constant", Named("constant"), 0.5f, 1.0f},
+        {"constant", Named("constant"), 9.0f, 1.0f},
+        // s = 0.5 on a 2 s segment: h00 = h01 = 0.5, h10 = 0.125, h11 = -0.125.
+        {"hill rising uses the in tangent", Hill(), 1.0f, 0.5f * 4.0f - 0.125f * 2.0f * 3.0f},
+        {"hill falling uses the out tangent", Hill(), 3.0f, 0.5f * 4.0f + 0.125f * 2.0f * -1.0f},
+        {"hill on a key", Hill(), 2.0f, 4.0f},
+        {"hill before", Hill(), -1.0f, 0.0f},
+        {"hill after", Hill(), 10.0f, 0.0f},
+        {"no keys", Curve(), 0.5f, 0.0f},
+        {"one key", Curve::FromKeys({{3.0f, 7.0f, 5.0f, 5.0f}}), 0.0f, 7.0f},
+        {"one key after", Curve::FromKeys({{3.0f, 7.0f, 5.0f, 5.0f}}), 4.0f, 7.0f},
+        {"nan reads the first key", Hill(), nan, 0.0f},
+        {"keys sorted on the way in", Curve::FromKeys({{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}}), 0.5f,
+         0.5f},
+        // Two keys at one time: a jump, the later key holding from that time on.
+        {"jump before",
+         Curve::FromKeys(
+             {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f}, {2.0f, 5.0f, 0.0f, 0.0f}}),
+         0.999f, 0.0f},
+        {"jump at",
+         Curve::FromKeys(
+             {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f}, {2.0f, 5.0f, 0.0f, 0.0f}}),
+         1.0f, 5.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-6f) << c.name << " at " << c.time;
+    }
+}
+
+TEST(CurveTest, UnknownPresetIsNone) {
+    EXPECT_FALSE(Curve::Preset("bounce").has_value());
+    EXPECT_FALSE(Curve::Preset("").has_value());
+}
+
+TEST(CurveJsonTest, ReadsPresetNamesAndBothKeyForms) {
+    struct Form {
+        const char* text;
+        Curve expected;
+    };
+    const Form forms[] = {
+        {R"("easeIn")", Named("easeIn")},
+        {R"([[0, 0, 0, 0], [2, 4, 3, -1], [4, 0, 0, 0]])", Hill()},
+        {R"([{"time": 0, "value": 0}, {"time": 2, "value": 4, "inTangent": 3, "outTangent": -1},
+             {"value": 0, "time": 4}])",
+         Hill()},
+    };
+    for (const Form& form : forms) {
+        Curve curve;
+        std::string error;
+        EXPECT_TRUE(Curve::FromJsonText(form.text, curve, error)) << form.text << ": " << error;
+        EXPECT_EQ(curve, form.expected) << form.text;
+    }
+}
+
+TEST(CurveJsonTest, RejectsBadInputSayingWhereAndLeavesTheCurveAlone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("bounce")", "unknown curve preset \"bounce\""},
+        {R"(3)", "expected a curve preset name or a list of keys"},
+        {R"([])", "at least one key"},
+        {R"([[0, 0, 0]])", "/0: expected [time, value, inTangent, outTangent]"},
+        {R"([[0, 0, 0, 0], [1, "a", 0, 0]])", "/1/1: expected a number"},
+        {R"([[0, 0, 0, 0], 5])", "/1: expected a key as a list or an object"},
+        {R"([{"time": 0}])", "/0: a key needs \"time\" and \"value\""},
+        {R"([{"time": 0, "value": 1, "slope": 2}])", "/0: unknown key field \"slope\""},
+        {R"([{"time": 0, "value": true}])", "/0/value: expected a number"},
+        {R"([[1, 0, 0, 0], [1, 1, 0, 0]])", "/1/time: key times must increase"},
+        {R"([[1, 0, 0, 0], [0, 1, 0, 0]])", "/1/time: key times must increase"},
+        {R"([[0, 0, 0, 0)", "not valid JSON"},
+    };
+    for (const auto& [text, message] : cases) {
+        Curve curve = Named("linear");
+        std::string error;
+        EXPECT_FALSE(Curve::FromJsonText(text, curve, error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << " gave: " << error;
+        EXPECT_EQ(curve, Named("linear")) << text;
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/data/Records.h"
+
+#include "TestComponents.h"
+
+#include <gtest/gtest.h>
+
+namespace datatest {
+namespace {
+
+struct StackRecord {
+    std::string name = "stack";
+    int count = 1;
+    float weight = 1.5f;
+    bool open = false;
+    ResourceType type = ResourceType::BOX;
+    std::vector<int> levels;
+    glm::vec3 spot{0.0f};
+    std::vector<StackSlot> slots;
+
+    void Reflect(engine::FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("count", count);
+        v.Field("weight", weight);
+        v.Field("open", open);
+        v.Field("type", type);
+        v.Field("levels", levels);
+        v.Field("spot", spot);
+        v.Field("slots", slots);
+    }
+};
+
+TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
+    std::vector<StackRecord> records(2);
+    records[0] = {
+        "eggs", 3, 0.1f, true, ResourceType::GRASS, {1, 2}, {1.0f, 2.5f, -3.0f}, {{"s", 4, ResourceType::MEAT, {}}}};
+
+    const std::string json = engine::ToJson(records);
+    EXPECT_EQ(
+        json,
+        R"([{"name":"eggs","count":3,"weight":0.1,"open":true,"type":2,"levels":[1,2],"spot":[1.0,2.5,-3.0],)"
+        R"("slots":[{"name":"s","count":4,"type":1,"offset":[0.0,0.0,0.0]}]},)"
+        R"({"name":"stack","count":1,"weight":1.5,"open":false,"type":0,"levels":[],"spot":[0.0,0.0,0.0],"slots":[]}])");
+
+    std::vector<StackRecord> read;
+    ASSERT_TRUE(engine::ParseList(json, read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].name, "eggs");
+    EXPECT_EQ(read[0].count, 3);
+    EXPECT_EQ(read[0].weight, 0.1f);
+    EXPECT_TRUE(read[0].open);
+    EXPECT_EQ(read[0].type, ResourceType::GRASS);
+    EXPECT_EQ(read[0].levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(read[0].spot, glm::vec3(1.0f, 2.5f, -3.0f));
+    ASSERT_EQ(read[0].slots.size(), 1u);
+    EXPECT_EQ(read[0].slots[0].type, ResourceType::MEAT);
+    EXPECT_EQ(engine::ToJson(read), json);
+    EXPECT_EQ(engine::ToJson(std::vector<StackRecord>{}), "[]");
+}
+
+TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
+    std::vector<StackRecord> read;
+    ASSERT_TRUE(engine::ParseList(R"([{"count": 7, "colour": "red", "nested": {"a": [1]}}, {}])", read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].count, 7);
+    EXPECT_EQ(read[0].name, "stack");
+    EXPECT_EQ(read[0].weight, 1.5f);
+    EXPECT_EQ(read[1].count, 1);
+}
+
+TEST(RecordsTest, MismatchesAndNonArraysFailAndLeaveTheListAsItWas) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"([{"count": "seven"}])", "/0/count: expected a 32-bit integer, got a string"},
+        {R"([{"count": 2.5}])", "/0/count: expected a 32-bit integer, got a number"},
+        {R"([{"open": 1}])", "/0/open: expected a boolean, got an integer"},
+        {R"([{"type": 3}])", "/0/type: expected the index of a datatest::ResourceType value, got an integer"},
+        {R"([{"type": "MEAT"}])", "/0/type: expected the index of a datatest::ResourceType value, got a string"},
+        {R"([{"levels": [1, "x"]}])", "/0/levels/1: expected a 32-bit integer, got a string"},
+        {R"([{}, 5])", "/1: expected an object, got an integer"},
+        {R"({"count": 1})", "expected an array of records, got an object"},
+        {R"("[]")", "expected an array of records, got a string"},
+        {R"([{"count": 1})", "records:1:14: syntax error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<StackRecord> read(1);
+        read[0].count = 42;
+        std::string message;
+        EXPECT_FALSE(engine::ParseList(c.text, read, &message));
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].count, 42);
+    }
+    std::vector<StackRecord> read;
+    EXPECT_FALSE(engine::ParseList("nope", read));
+}
+
+} // namespace
+} // namespace datatest
