@@ -1,5 +1,7 @@
 #include "GameSetup.h"
 
+#include "GameModule.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -14,7 +16,9 @@ std::filesystem::path AssetsRoot(const Options& options) {
 
 } // namespace
 
-GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {}
+GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
+    RegisterGameComponents(_runtime.Registry());
+}
 
 bool GameSetup::Start() {
     if (auto error = _runtime.LoadProjectSettings()) {

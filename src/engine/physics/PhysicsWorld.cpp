@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <exception>
 #include <string>
@@ -28,7 +29,7 @@ struct PhysicsWorld::Entry {
     ColliderShape built; // the volume as last taken up
     bool inBullet = false;
     bool shapeDirty = true;
-    bool bodyDirty = false;
+    bool bodyDirty = true;
 };
 
 namespace {
@@ -56,31 +57,62 @@ void SetFilter(btCollisionObject& object, int body, int layer, bool trigger) {
     object.setUserIndex3(trigger ? 1 : 0);
 }
 
+// The project's layer matrix, copied once a step: the filters ask it for every
+// overlap of bounds, far too often for the lookup behind Layers::Collide.
+class LayerMatrix {
+public:
+    LayerMatrix() { Refresh(); }
+
+    void Refresh() {
+        for (int a = 0; a < 32; ++a) {
+            std::uint32_t row = 0;
+            for (int b = 0; b < 32; ++b) {
+                row |= Layers::Collide(a, b) ? LayerBit(b) : 0u;
+            }
+            _rows[static_cast<std::size_t>(a)] = row;
+        }
+    }
+
+    bool Collide(int a, int b) const { return (_rows[static_cast<std::size_t>(a)] & LayerBit(b)) != 0; }
+
+private:
+    std::array<std::uint32_t, 32> _rows{};
+};
+
 // The pair rule: a trigger in it, layers that collide, and two different bodies,
 // which also rules out two static colliders (both without a body).
-bool PairAllowed(const btCollisionObject& a, const btCollisionObject& b) {
+bool PairAllowed(const LayerMatrix& layers, const btCollisionObject& a, const btCollisionObject& b) {
     return (a.getUserIndex3() | b.getUserIndex3()) != 0 && a.getUserIndex() != b.getUserIndex() &&
-           Layers::Collide(a.getUserIndex2(), b.getUserIndex2());
+           layers.Collide(a.getUserIndex2(), b.getUserIndex2());
 }
 
 // Applied when the broadphase is about to make a pair, so static pairs never get
 // a manifold and never cost narrowphase time.
 class PairFilter final : public btOverlapFilterCallback {
 public:
+    explicit PairFilter(const LayerMatrix& layers) : _layers(&layers) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        return PairAllowed(*ObjectOf(proxy0), *ObjectOf(proxy1));
+        return PairAllowed(*_layers, *ObjectOf(proxy0), *ObjectOf(proxy1));
     }
+
+private:
+    const LayerMatrix* _layers;
 };
 
 // The same rule once more before each narrowphase test: a pair made before the
 // layer matrix changed is skipped rather than tested.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    FilteringDispatcher(btCollisionConfiguration& configuration, const LayerMatrix& layers)
+        : btCollisionDispatcher(&configuration), _layers(&layers) {}
 
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
-        return PairAllowed(*body0, *body1);
+        return PairAllowed(*_layers, *body0, *body1);
     }
+
+private:
+    const LayerMatrix* _layers;
 };
 
 btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
@@ -210,11 +242,12 @@ Event<Collider&>& StreamOf(TriggerStreams& streams, TriggerPairs::Kind kind) {
 } // namespace
 
 struct PhysicsWorld::Bullet {
+    LayerMatrix layers;
     btDefaultCollisionConfiguration configuration;
-    FilteringDispatcher dispatcher{&configuration};
+    FilteringDispatcher dispatcher{configuration, layers};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    PairFilter filter;
+    PairFilter filter{layers};
 
     Bullet() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -385,6 +418,7 @@ void PhysicsWorld::PlaceInBullet(Entry& entry, bool filterChanged) {
 // The step
 
 void PhysicsWorld::PhysicsStep(float /*stepSeconds*/) {
+    _bullet->layers.Refresh();
     Synchronise(true);
     _bullet->world.computeOverlappingPairs();
     ClearContacts();

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiComponents.h"
 
@@ -21,6 +22,7 @@ EngineRuntime::EngineRuntime(Engine& engine, std::filesystem::path assetsRoot)
     RegisterNavigationComponents(_registry);
     RegisterAnimationComponents(_registry);
     RegisterUiComponents(_registry);
+    RegisterRenderComponents(_registry);
     _templates = std::make_unique<TemplateCatalogue>(_registry, _assetsRoot);
     _scenes = std::make_unique<SceneLoader>(*_templates);
     _engine.SetTemplateSource(_templates.get());

@@ -1,0 +1,10 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/render/Shape.h"
+
+namespace engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) { registry.Register<Shape>("Shape"); }
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers the components the renderer draws (Shape) under their authored names.
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+} // namespace engine

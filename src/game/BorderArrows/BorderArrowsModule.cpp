@@ -1,0 +1,7 @@
+#include "BorderArrows/BorderArrowsModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterBorderArrowsComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetBorderArrowsStatics() {}

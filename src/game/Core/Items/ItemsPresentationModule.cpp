@@ -1,0 +1,7 @@
+#include "Core/Items/ItemsPresentationModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterItemsPresentationComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetItemsPresentationStatics() {}

@@ -1,0 +1,7 @@
+#include "GameLogic/GameLogicModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterGameLogicComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetGameLogicStatics() {}

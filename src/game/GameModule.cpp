@@ -1,0 +1,26 @@
+#include "GameModule.h"
+
+#include "BorderArrows/BorderArrowsModule.h"
+#include "Core/Items/ItemsModule.h"
+#include "Core/Items/ItemsPresentationModule.h"
+#include "GameLogic/GameLogicModule.h"
+#include "Infrastructure/InfrastructureModule.h"
+#include "Utils/UtilsModule.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterInfrastructureComponents(registry);
+    RegisterItemsComponents(registry);
+    RegisterItemsPresentationComponents(registry);
+    RegisterBorderArrowsComponents(registry);
+    RegisterUtilsComponents(registry);
+    RegisterGameLogicComponents(registry);
+}
+
+void ResetGameStatics() {
+    ResetInfrastructureStatics();
+    ResetItemsStatics();
+    ResetItemsPresentationStatics();
+    ResetBorderArrowsStatics();
+    ResetUtilsStatics();
+    ResetGameLogicStatics();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+// Scene utilities: singletons, effect pools.
+void RegisterUtilsComponents(engine::ComponentRegistry& registry);
+// Empties the process-wide slots of this part of the game (a test's fresh start).
+void ResetUtilsStatics();
