@@ -3,6 +3,7 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/math/Curve.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -54,7 +55,7 @@ struct PlanCalls {
 };
 
 struct PlanValue {
-    std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, TemplateRef, PlanEnum,
+    std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, TemplateRef, Curve, PlanEnum,
                  PlanReference, PlanList, PlanRecord, PlanCall, PlanCalls>
         data;
 };

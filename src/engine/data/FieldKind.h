@@ -2,6 +2,7 @@
 
 #include "engine/core/TemplateRef.h"
 #include "engine/math/Color.h"
+#include "engine/math/Curve.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -29,7 +30,8 @@ enum class FieldKind {
     TEMPLATE,
     CALL,
     CALLS,
-    // A new value type (curves, say) adds its entry here, a ValueKindOf
+    CURVE, // keys or a preset name
+    // A new value type adds its entry here, a ValueKindOf
     // specialization below or beside the type, and a case in each visitor.
 
     ENUM,      // EnumSlot
@@ -73,6 +75,10 @@ template <> struct ValueKindOf<AuthoredCall> {
 };
 template <> struct ValueKindOf<AuthoredCalls> {
     static constexpr FieldKind Kind = FieldKind::CALLS;
+};
+
+template <> struct ValueKindOf<Curve> {
+    static constexpr FieldKind Kind = FieldKind::CURVE;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/data/RecordReader.h"
 
+#include "engine/data/CurveJson.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/ValueReader.h"
@@ -126,6 +127,14 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
         }
         *slot.As<Color>() = Color{numbers[0], numbers[1], numbers[2], numbers[3]};
         return true;
+    case FieldKind::CURVE: {
+        std::string error;
+        if (!ReadCurve(json, *slot.As<Curve>(), error)) {
+            _error = error.starts_with('/') ? pointer + error : pointer + ": " + error;
+            return false;
+        }
+        return true;
+    }
     case FieldKind::TEMPLATE:
         if (json.IsNull()) {
             *slot.As<TemplateRef>() = TemplateRef{};

@@ -60,6 +60,14 @@ Json ToJsonValue(FieldSlot& slot) {
         const Color& c = *slot.As<Color>();
         return Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
     }
+    case FieldKind::CURVE: {
+        Json keys = Json::array();
+        for (const Keyframe& key : slot.As<Curve>()->Keys()) {
+            keys.push_back(Json::array({ShortestDouble(key.time), ShortestDouble(key.value),
+                                        ShortestDouble(key.inTangent), ShortestDouble(key.outTangent)}));
+        }
+        return keys;
+    }
     case FieldKind::TEMPLATE: {
         const TemplateRef& ref = *slot.As<TemplateRef>();
         return ref.Empty() ? Json(nullptr) : Json("@" + ref.path);

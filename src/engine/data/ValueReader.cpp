@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/AssetPaths.h"
+#include "engine/data/CurveJson.h"
 #include "engine/data/EntryReader.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/IdScope.h"
@@ -103,6 +104,15 @@ bool ValueReader::Fail(const std::string& pointer, std::string message) {
     return false;
 }
 
+// A nested reader's "/1/time: message" carries its own place inside the value.
+bool ValueReader::FailInside(const std::string& pointer, const std::string& error) {
+    const std::size_t colon = error.find(": ");
+    if (!error.starts_with('/') || colon == std::string::npos) {
+        return Fail(pointer, error);
+    }
+    return Fail(pointer + error.substr(0, colon), error.substr(colon + 2));
+}
+
 bool ValueReader::Expected(const std::string& pointer, std::string_view what, const JsonValue& got) {
     return Fail(pointer, "expected " + std::string(what) + ", got " + std::string(got.Describe()));
 }
@@ -167,6 +177,15 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
         return true;
     case FieldKind::TEMPLATE:
         return ReadTemplate(json, pointer, out);
+    case FieldKind::CURVE: {
+        Curve curve;
+        std::string error;
+        if (!ReadCurve(json, curve, error)) {
+            return FailInside(pointer, error);
+        }
+        out.data = std::move(curve);
+        return true;
+    }
     case FieldKind::CALL: {
         PlanCall call;
         if (!ReadCall(json, pointer, scope, call)) {

@@ -31,6 +31,7 @@ public:
     // Records the error and answers false, so that callers can `return Fail(...)`.
     bool Fail(const std::string& pointer, std::string message);
     bool Expected(const std::string& pointer, std::string_view what, const JsonValue& got);
+    bool FailInside(const std::string& pointer, const std::string& error);
 
     // "#id", "#id/Transform", "#id/Type", "#id/Type[1]" into its parts; false when malformed.
     struct ReferenceText {

@@ -57,6 +57,24 @@ TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     EXPECT_EQ(engine::ToJson(std::vector<StackRecord>{}), "[]");
 }
 
+struct FadeRecord {
+    engine::Curve fade;
+    void Reflect(engine::FieldVisitor& v) { v.Field("fade", fade); }
+};
+
+TEST(RecordsTest, CurvesAreStoredAsKeysAndReadBackFromKeysOrPresets) {
+    std::vector<FadeRecord> records{{engine::Curve::Preset("easeIn").value()}};
+    const std::string json = engine::ToJson(records);
+    EXPECT_EQ(json, R"([{"fade":[[0.0,0.0,0.0,0.0],[1.0,1.0,2.0,2.0]]}])");
+    std::vector<FadeRecord> read;
+    ASSERT_TRUE(engine::ParseList(json, read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].fade, records[0].fade);
+    ASSERT_TRUE(engine::ParseList(R"([{"fade": "linear"}])", read));
+    EXPECT_EQ(read[0].fade, engine::Curve::Preset("linear").value());
+    EXPECT_FALSE(engine::ParseList(R"([{"fade": [[0, "x", 0, 0]]}])", read));
+}
+
 TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
     std::vector<StackRecord> read;
     ASSERT_TRUE(engine::ParseList(R"([{"count": 7, "colour": "red", "nested": {"a": [1]}}, {}])", read));

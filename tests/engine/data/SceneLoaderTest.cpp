@@ -74,6 +74,7 @@ TEST_F(SceneLoaderTest, SetsValuesOfEveryKindAndTheObjectsOwnKeys) {
     EXPECT_TRUE(giver._auto);
     EXPECT_EQ(giver._label, "hi");
     EXPECT_EQ(giver._size, glm::vec2(3.0f, 4.0f));
+    EXPECT_EQ(giver._curve, engine::Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 3.0f, 0.0f}}));
     ASSERT_EQ(giver._slots.size(), 2u);
     EXPECT_EQ(giver._slots[0].name, "a");
     EXPECT_EQ(giver._slots[0].count, 2);

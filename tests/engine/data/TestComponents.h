@@ -9,6 +9,7 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Color.h"
+#include "engine/math/Curve.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -83,6 +84,7 @@ public:
         v.Field("_auto", _auto);
         v.Field("_label", _label);
         v.Field("_size", _size);
+        v.Field("_curve", _curve);
     }
     // What the giver could see of its references when it woke.
     void OnCreate() override {
@@ -105,6 +107,7 @@ public:
     bool _auto = false;
     std::string _label = "none";
     glm::vec2 _size{1.0f, 1.0f};
+    engine::Curve _curve;
 
     int capacitySeenOnCreate = -2;
     int created = 0;

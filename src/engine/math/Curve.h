@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Keyframe.h"
+#include "engine/math/Keyframe.h"
 
 #include <optional>
 #include <string>
@@ -28,12 +28,6 @@ public:
     //   "easeOut"   (0,0) tangent 2 to (1,1) tangent 0: 2t - t^2, slow end;
     //   "constant"  one key of value 1: 1 everywhere.
     static std::optional<Curve> Preset(std::string_view name);
-
-    // The authored form: a preset name ("easeIn"), or a list of keys, each either
-    // [time, value, inTangent, outTangent] or {"time", "value", "inTangent",
-    // "outTangent"} (tangents default to 0). Times must increase. On failure
-    // `curve` is left alone and `error` says where ("/2/1: expected a number").
-    static bool FromJsonText(std::string_view text, Curve& curve, std::string& error);
 
     float Evaluate(float time) const;
 

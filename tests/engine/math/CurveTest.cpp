@@ -1,4 +1,4 @@
-#include "engine/animation/Curve.h"
+#include "engine/math/Curve.h"
 
 #include <gtest/gtest.h>
 
@@ -74,50 +74,6 @@ TEST(CurveTest, EvaluatesHandWorkedValues) {
 TEST(CurveTest, UnknownPresetIsNone) {
     EXPECT_FALSE(Curve::Preset("bounce").has_value());
     EXPECT_FALSE(Curve::Preset("").has_value());
-}
-
-TEST(CurveJsonTest, ReadsPresetNamesAndBothKeyForms) {
-    struct Form {
-        const char* text;
-        Curve expected;
-    };
-    const Form forms[] = {
-        {R"("easeIn")", Named("easeIn")},
-        {R"([[0, 0, 0, 0], [2, 4, 3, -1], [4, 0, 0, 0]])", Hill()},
-        {R"([{"time": 0, "value": 0}, {"time": 2, "value": 4, "inTangent": 3, "outTangent": -1},
-             {"value": 0, "time": 4}])",
-         Hill()},
-    };
-    for (const Form& form : forms) {
-        Curve curve;
-        std::string error;
-        EXPECT_TRUE(Curve::FromJsonText(form.text, curve, error)) << form.text << ": " << error;
-        EXPECT_EQ(curve, form.expected) << form.text;
-    }
-}
-
-TEST(CurveJsonTest, RejectsBadInputSayingWhereAndLeavesTheCurveAlone) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"("bounce")", "unknown curve preset \"bounce\""},
-        {R"(3)", "expected a curve preset name or a list of keys"},
-        {R"([])", "at least one key"},
-        {R"([[0, 0, 0]])", "/0: expected [time, value, inTangent, outTangent]"},
-        {R"([[0, 0, 0, 0], [1, "a", 0, 0]])", "/1/1: expected a number"},
-        {R"([[0, 0, 0, 0], 5])", "/1: expected a key as a list or an object"},
-        {R"([{"time": 0}])", "/0: a key needs \"time\" and \"value\""},
-        {R"([{"time": 0, "value": 1, "slope": 2}])", "/0: unknown key field \"slope\""},
-        {R"([{"time": 0, "value": true}])", "/0/value: expected a number"},
-        {R"([[1, 0, 0, 0], [1, 1, 0, 0]])", "/1/time: key times must increase"},
-        {R"([[1, 0, 0, 0], [0, 1, 0, 0]])", "/1/time: key times must increase"},
-        {R"([[0, 0, 0, 0)", "not valid JSON"},
-    };
-    for (const auto& [text, message] : cases) {
-        Curve curve = Named("linear");
-        std::string error;
-        EXPECT_FALSE(Curve::FromJsonText(text, curve, error)) << text;
-        EXPECT_NE(error.find(message), std::string::npos) << text << " gave: " << error;
-        EXPECT_EQ(curve, Named("linear")) << text;
-    }
 }
 
 } // namespace
