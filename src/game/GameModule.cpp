@@ -3,8 +3,11 @@
 #include "BorderArrows/BorderArrowsModule.h"
 #include "Core/Items/ItemsModule.h"
 #include "Core/Items/ItemsPresentationModule.h"
+#include "GameLogic/Characters/CharactersModule.h"
 #include "GameLogic/GameLogicModule.h"
+#include "GameLogic/UI/ShowHideModule.h"
 #include "Infrastructure/InfrastructureModule.h"
+#include "Utils/SceneBehavioursModule.h"
 #include "Utils/UtilsModule.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -14,6 +17,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterBorderArrowsComponents(registry);
     RegisterUtilsComponents(registry);
     RegisterGameLogicComponents(registry);
+    RegisterCharactersComponents(registry);
+    RegisterShowHideComponents(registry);
+    RegisterSceneBehavioursComponents(registry);
 }
 
 void ResetGameStatics() {
@@ -23,4 +29,7 @@ void ResetGameStatics() {
     ResetBorderArrowsStatics();
     ResetUtilsStatics();
     ResetGameLogicStatics();
+    ResetCharactersStatics();
+    ResetShowHideStatics();
+    ResetSceneBehavioursStatics();
 }

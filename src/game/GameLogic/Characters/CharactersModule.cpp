@@ -1,0 +1,7 @@
+#include "GameLogic/Characters/CharactersModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterCharactersComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetCharactersStatics() {}

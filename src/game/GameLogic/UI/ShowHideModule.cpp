@@ -1,0 +1,7 @@
+#include "GameLogic/UI/ShowHideModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterShowHideComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetShowHideStatics() {}
