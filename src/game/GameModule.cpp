@@ -5,6 +5,9 @@
 #include "Core/Items/ItemsPresentationModule.h"
 #include "GameLogic/Characters/CharactersModule.h"
 #include "GameLogic/GameLogicModule.h"
+#include "GameLogic/Hero/HeroModule.h"
+#include "GameLogic/Machines/MachineChainModule.h"
+#include "GameLogic/Machines/MachinesModule.h"
 #include "GameLogic/UI/ShowHideModule.h"
 #include "Infrastructure/InfrastructureModule.h"
 #include "Utils/SceneBehavioursModule.h"
@@ -20,6 +23,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCharactersComponents(registry);
     RegisterShowHideComponents(registry);
     RegisterSceneBehavioursComponents(registry);
+    RegisterHeroComponents(registry);
+    RegisterMachinesComponents(registry);
+    RegisterMachineChainComponents(registry);
 }
 
 void ResetGameStatics() {
@@ -32,4 +38,7 @@ void ResetGameStatics() {
     ResetCharactersStatics();
     ResetShowHideStatics();
     ResetSceneBehavioursStatics();
+    ResetHeroStatics();
+    ResetMachinesStatics();
+    ResetMachineChainStatics();
 }

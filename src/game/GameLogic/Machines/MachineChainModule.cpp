@@ -1,0 +1,7 @@
+#include "GameLogic/Machines/MachineChainModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterMachineChainComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetMachineChainStatics() {}

@@ -1,0 +1,7 @@
+#include "GameLogic/Machines/MachinesModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterMachinesComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetMachinesStatics() {}
