@@ -18,6 +18,8 @@ packages=(
     libimgui-dev
     libstb-dev
     fonts-dejavu-core
+    libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+    xvfb xauth
     libgtest-dev libgmock-dev googletest
     libbenchmark-dev
     clang-format-19 clang-tidy-19

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -20,13 +22,28 @@ void ParticleEffect::Reflect(FieldVisitor& visitor) {
     visitor.Field("rate", _rate);
 }
 
+std::vector<ParticleEffect*>& ParticleEffect::EnabledList() {
+    static std::vector<ParticleEffect*> effects;
+    return effects;
+}
+
+const std::vector<ParticleEffect*>& ParticleEffect::Enabled() {
+    return EnabledList();
+}
+
+ParticleEffect::~ParticleEffect() {
+    std::erase(EnabledList(), this);
+}
+
 void ParticleEffect::OnEnable() {
+    EnabledList().push_back(this);
     if (_autoPlay) {
         Start();
     }
 }
 
 void ParticleEffect::OnDisable() {
+    std::erase(EnabledList(), this);
     _playing = false;
 }
 

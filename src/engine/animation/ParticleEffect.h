@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
+#include <vector>
+
 namespace engine {
 
 // A burst or a steady stream of particles, played by game code (coins flying off
@@ -16,7 +18,11 @@ namespace engine {
 // starts again whenever it is shown.
 class ParticleEffect : public Component {
 public:
+    ~ParticleEffect() override;
     void Reflect(FieldVisitor& visitor) override;
+
+    // Effects enabled on active objects, for the renderer (no scene walk per frame).
+    static const std::vector<ParticleEffect*>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,6 +43,7 @@ public:
     float Rate() const { return _rate; }
 
 private:
+    static std::vector<ParticleEffect*>& EnabledList();
     void Start();
     double Elapsed() const;
 

@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-// Registers the components the renderer draws (Shape) under their authored names.
+// Registers the components the renderer draws (Shape, DirectionalLight) under their authored names.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 } // namespace engine

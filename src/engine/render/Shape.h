@@ -7,12 +7,16 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // The primitive meshes the renderer draws. Each is unit-sized around its centre
 // (a box of 1 × 1 × 1, a sphere of diameter 1, a plane of 1 × 1 lying flat) and
-// takes its size from `size` and the transform's scale.
+// takes its size from `size` and the transform's scale. A cylinder is 1 high and
+// 1 across, a cone has its point up; a capsule fills its size with round ends
+// (a capsule of size 0.6 × 1.8 × 0.6 is 1.8 tall with caps 0.6 across); a quad
+// stands upright in x and y, seen from in front (from −z).
 enum class ShapePrimitive { BOX, SPHERE, CYLINDER, CAPSULE, CONE, PLANE, QUAD };
 
 template <> struct EnumNames<ShapePrimitive> {
@@ -25,7 +29,14 @@ template <> struct EnumNames<ShapePrimitive> {
 // object shows as long as it is active in the hierarchy and the shape is enabled.
 class Shape : public Component {
 public:
+    ~Shape() override;
     void Reflect(FieldVisitor& visitor) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Shapes that are enabled on active objects, in the order they were enabled:
+    // the renderer draws these without walking the scene.
+    static const std::vector<Shape*>& Enabled();
 
     ShapePrimitive Primitive() const { return _primitive; }
     void SetPrimitive(ShapePrimitive primitive) { _primitive = primitive; }
@@ -37,6 +48,8 @@ public:
     void SetOffset(const Vector3& offset) { _offset = offset; }
 
 private:
+    static std::vector<Shape*>& EnabledList();
+
     ShapePrimitive _primitive = ShapePrimitive::BOX;
     engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     Vector3 _size{1.0f, 1.0f, 1.0f};

@@ -3,7 +3,30 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 
+#include <algorithm>
+
 namespace engine {
+
+std::vector<WorldSprite*>& WorldSprite::EnabledList() {
+    static std::vector<WorldSprite*> sprites;
+    return sprites;
+}
+
+const std::vector<WorldSprite*>& WorldSprite::Enabled() {
+    return EnabledList();
+}
+
+void WorldSprite::OnEnable() {
+    EnabledList().push_back(this);
+}
+
+void WorldSprite::OnDisable() {
+    std::erase(EnabledList(), this);
+}
+
+WorldSprite::~WorldSprite() {
+    std::erase(EnabledList(), this);
+}
 
 void WorldSprite::Reflect(FieldVisitor& visitor) {
     Component::Reflect(visitor);

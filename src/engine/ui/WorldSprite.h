@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +14,12 @@ namespace engine {
 // spans the object's own x and z, centred on its position.
 class WorldSprite : public Component {
 public:
+    ~WorldSprite() override;
     void Reflect(FieldVisitor& visitor) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Sprites enabled on active objects, for the renderer (no scene walk per frame).
+    static const std::vector<WorldSprite*>& Enabled();
 
     engine::Color Color() const { return _color; }
     void SetColor(engine::Color color) { _color = color; }
@@ -24,6 +30,8 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
 
 private:
+    static std::vector<WorldSprite*>& EnabledList();
+
     engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     Vector2 _size{1.0f, 1.0f};
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+struct _SDL_Haptic;
+
+namespace engine {
+
+// Routes the game's haptic pulses to the first rumble device the window library
+// finds (a phone's vibrator, a gamepad). Without one nothing changes: pulses stay
+// recorded as in headless runs. Lives as long as the window that opened it.
+class SdlRumble {
+public:
+    // Null when the library has no haptic device with rumble.
+    static std::unique_ptr<SdlRumble> OpenFirst();
+    ~SdlRumble();
+    SdlRumble(const SdlRumble&) = delete;
+    SdlRumble& operator=(const SdlRumble&) = delete;
+
+private:
+    explicit SdlRumble(_SDL_Haptic* device);
+
+    _SDL_Haptic* _device;
+};
+
+} // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+constexpr int LogicalWidth = 1080;
+constexpr int LogicalHeight = 1920;
+// Leaves room for the desktop's panels and the window's title bar.
+constexpr double DesktopShare = 0.9;
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The logical portrait screen, scaled down (never up) to fit the usable desktop.
+void FitToDesktop(int& width, int& height) {
+    SDL_Rect usable{0, 0, LogicalWidth, LogicalHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            usable.w = mode.w;
+            usable.h = mode.h;
+        }
+    }
+    const double scale =
+        std::min({1.0, usable.w * DesktopShare / LogicalWidth, usable.h * DesktopShare / LogicalHeight});
+    width = std::max(1, static_cast<int>(LogicalWidth * scale));
+    height = std::max(1, static_cast<int>(LogicalHeight * scale));
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, const char* driver, bool hidden,
+                                           std::string& error) {
+    if (driver != nullptr) {
+        // Over the environment too: a headless run must not open a window on a
+        // desktop that happens to be there.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start the window system: ") + SDL_GetError();
+        return nullptr;
+    }
+    int width = request.width;
+    int height = request.height;
+    if (width <= 0 || height <= 0) {
+        FitToDesktop(width, height);
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Frames are drawn into a framebuffer of our own; the window only receives a blit.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const std::string what = "an OpenGL 3.3 core context for a " + SizeText(width, height) + " window (" +
+                             (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no driver") + ")";
+    SDL_Window* window =
+        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        error = "cannot create " + what + ": " + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        error = "cannot create " + what + ": " + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    if (!hidden && request.vsync && SDL_GL_SetSwapInterval(-1) != 0) {
+        // Adaptive sync is not everywhere; plain vsync then, and if that fails too, none.
+        SDL_GL_SetSwapInterval(1);
+    } else if (hidden || !request.vsync) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, hidden));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, void* context, bool hidden)
+    : _window(window), _context(context), _hidden(hidden), _rumble(hidden ? nullptr : SdlRumble::OpenFirst()) {}
+
+SdlWindow::~SdlWindow() {
+    _rumble.reset();
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void SdlWindow::MakeCurrent() {
+    // The library skips the call when it believes the context is still current,
+    // which it is not once another library (EGL, say) made its own current.
+    SDL_GL_MakeCurrent(_window, nullptr);
+    SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
+}
+
+int SdlWindow::DrawableWidth() const {
+    if (_hidden) {
+        return 0;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return width;
+}
+
+int SdlWindow::DrawableHeight() const {
+    if (_hidden) {
+        return 0;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return height;
+}
+
+void SdlWindow::Present() {
+    if (!_hidden) {
+        SDL_GL_SwapWindow(_window);
+    }
+}
+
+void SdlWindow::PointSize(int& width, int& height) const {
+    SDL_GetWindowSize(_window, &width, &height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+}
+
+void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
+    int width = 1;
+    int height = 1;
+    PointSize(width, height);
+    auto pointer = [&](WindowEvent::Kind kind, float x, float y) {
+        WindowEvent event;
+        event.kind = kind;
+        event.x = x;
+        event.y = y;
+        events.push_back(std::move(event));
+    };
+    auto mousePointer = [&](WindowEvent::Kind kind, int x, int y) {
+        pointer(kind, static_cast<float>(x) / static_cast<float>(width),
+                static_cast<float>(y) / static_cast<float>(height));
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            events.push_back(WindowEvent{WindowEvent::Kind::QUIT, 0.0f, 0.0f, {}, {}});
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                PointSize(width, height);
+            }
+            break;
+        // A touch also arrives as a made-up mouse event; the finger itself is
+        // the one that counts, so the made-up one is dropped.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                mousePointer(event.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::POINTER_DOWN
+                                                               : WindowEvent::Kind::POINTER_UP,
+                             event.button.x, event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                mousePointer(WindowEvent::Kind::POINTER_MOVE, event.motion.x, event.motion.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (!_primaryFinger) {
+                _primaryFinger = event.tfinger.fingerId;
+                pointer(WindowEvent::Kind::POINTER_DOWN, event.tfinger.x, event.tfinger.y);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (_primaryFinger == event.tfinger.fingerId) {
+                pointer(WindowEvent::Kind::POINTER_MOVE, event.tfinger.x, event.tfinger.y);
+            }
+            break;
+        case SDL_FINGERUP:
+            if (_primaryFinger == event.tfinger.fingerId) {
+                _primaryFinger.reset();
+                pointer(WindowEvent::Kind::POINTER_UP, event.tfinger.x, event.tfinger.y);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) {
+                WindowEvent key;
+                key.kind = event.type == SDL_KEYDOWN ? WindowEvent::Kind::KEY_DOWN : WindowEvent::Kind::KEY_UP;
+                key.key = LowerCase(SDL_GetKeyName(event.key.keysym.sym));
+                events.push_back(std::move(key));
+            }
+            break;
+        case SDL_TEXTINPUT: {
+            WindowEvent text;
+            text.kind = WindowEvent::Kind::TEXT;
+            text.text = event.text.text;
+            events.push_back(std::move(text));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            WindowEvent wheel;
+            wheel.kind = WindowEvent::Kind::WHEEL;
+            wheel.y = static_cast<float>(event.wheel.y);
+            events.push_back(std::move(wheel));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+std::string SdlWindow::Description() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
+           reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + (driver ? driver : "?") +
+           (_hidden ? ", hidden window)" : " window)");
+}
+
+} // namespace engine
