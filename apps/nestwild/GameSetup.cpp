@@ -1,8 +1,10 @@
 #include "GameSetup.h"
 
 #include "GameModule.h"
+#include "Infrastructure/GameBootstrapper.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -25,6 +27,21 @@ bool GameSetup::Start() {
         engine::Log::EngineError(error->Text());
         return false;
     }
-    // A scene that cannot be built is reported by the scene manager itself.
-    return !_runtime.LoadSceneNow(FirstScene).has_value();
+    // Queued, then woken at once by the activation step of the frame loop: the
+    // entry component starts loading the game scene while the first scene wakes,
+    // and LoadSceneNow would drop a load started from inside it. A scene that
+    // cannot be built is reported by the scene manager itself.
+    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    if (scenes.LoadScene(FirstScene)->Failed()) {
+        return false;
+    }
+    scenes.ActivatePending();
+    // The entry component starts the game while the first scene wakes (services,
+    // curtain, the game scene behind it); without one nothing would ever happen.
+    if (engine::FindFirst<GameBootstrapper>() == nullptr) {
+        engine::Log::EngineError(std::string("scenes/") + FirstScene +
+                                 ".json: no active GameBootstrapper, so the game cannot start");
+        return false;
+    }
+    return true;
 }

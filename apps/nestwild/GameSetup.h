@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Options.h"
-#include "engine/runtime/EngineRuntime.h"
 
+#include "engine/runtime/EngineRuntime.h"
 
 namespace engine {
 class Engine;

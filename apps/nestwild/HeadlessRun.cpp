@@ -1,19 +1,50 @@
 #include "HeadlessRun.h"
 
 #include "GameSetup.h"
-#include "engine/core/App.h"
+#include "RunServices.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/platform/RenderSurface.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/Renderer.h"
 
-#include <chrono>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float DefaultSeconds = 10.0f;
+
+std::string SecondsText(float seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// An offscreen context and the renderer on it. A context that cannot be had
+// costs the pictures, not the run.
+std::unique_ptr<engine::RenderSurface> OpenOffscreen() {
+    std::string error;
+    auto surface = engine::RenderSurface::OpenOffscreen(error);
+    if (!surface) {
+        engine::Log::EngineError("Screenshots: " + error);
+    }
+    return surface;
+}
+
+void AttachRenderer(engine::Engine& engine, engine::RenderSurface& surface) {
+    std::string error;
+    auto renderer = engine::Renderer::Create(surface, engine::Renderer::Schedule::FRAMES_WITH_CAPTURES, error);
+    if (!renderer) {
+        engine::Log::EngineError("Screenshots: " + error);
+        return;
+    }
+    engine.AddSystem(std::move(renderer));
+}
 
 } // namespace
 
@@ -25,25 +56,47 @@ int HeadlessRun::FrameBudget() const {
     return static_cast<int>(std::ceil(seconds / FrameTime - 1e-4f));
 }
 
+std::int64_t HeadlessRun::FrameAt(float seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds / FrameTime - 1e-4f));
+}
+
+bool HeadlessRun::PlanScreenshots(int frames, std::multimap<std::int64_t, std::string>& plan) const {
+    for (const TimedScreenshot& shot : _options.screenshots) {
+        const std::int64_t frame = FrameAt(shot.seconds);
+        if (frame >= frames) {
+            engine::Log::EngineError("--screenshot-at " + SecondsText(shot.seconds) + ": the run ends at " +
+                                     SecondsText(static_cast<float>(frames) * FrameTime) + " s");
+            return false;
+        }
+        plan.emplace(frame, shot.path);
+    }
+    return true;
+}
+
 int HeadlessRun::Run() {
-    const auto seed = _options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    engine::Random::Seed(seed);
-    engine::App::SetDevMode(_options.dev);
-
-    auto store = engine::SqlitePreferencesStore::Open(
-        _options.savePath ? std::filesystem::path(*_options.savePath) : engine::SqlitePreferencesStore::DefaultPath());
-    engine::App::SetPreferences(store.get());
-
+    const int frames = FrameBudget();
+    std::multimap<std::int64_t, std::string> screenshots;
+    if (!PlanScreenshots(frames, screenshots)) {
+        return 2;
+    }
+    RunServices services(_options);
     int status = 0;
     {
+        // The context outlives the engine, whose renderer frees its GL objects in it.
+        std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
         engine::Engine engine;
         GameSetup setup(engine, _options);
+        if (surface) {
+            AttachRenderer(engine, *surface);
+        }
         if (!setup.Start()) {
             status = 1;
         } else {
-            const int frames = FrameBudget();
             for (int frame = 0; frame < frames; ++frame) {
+                auto [first, last] = screenshots.equal_range(frame);
+                for (auto it = first; it != last; ++it) {
+                    engine::Screenshot::Capture(it->second);
+                }
                 engine.Frame(FrameTime);
                 // Already logged where it happened; a half-built park does not run on.
                 if (!engine.LoadFailure().empty()) {
@@ -54,6 +107,5 @@ int HeadlessRun::Run() {
         }
         engine.Quit();
     }
-    engine::App::SetPreferences(nullptr);
     return status;
 }

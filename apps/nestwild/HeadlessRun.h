@@ -2,15 +2,29 @@
 
 #include "Options.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 // The game without a window: a fixed frame time, as fast as the machine runs,
-// for autoplay, soak runs and benchmarks. Answers the process exit status.
+// for autoplay, soak runs and benchmarks. Frames are drawn offscreen only when
+// pictures are asked for (--screenshot-at), and then only the frames that take
+// one. Answers the process exit status.
 class HeadlessRun {
 public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
     explicit HeadlessRun(const Options& options) : _options(options) {}
     int Run();
 
 private:
     int FrameBudget() const;
+    // The frame that starts at the given simulated time.
+    static std::int64_t FrameAt(float seconds);
+    // Screenshot paths by the frame that takes them; false (with an error line)
+    // when one falls after the end of the run.
+    bool PlanScreenshots(int frames, std::multimap<std::int64_t, std::string>& plan) const;
 
     const Options& _options;
 };

@@ -10,6 +10,30 @@ template <class Number> bool ParseNumber(const std::string& text, Number& value)
     return status == std::errc() && next == end;
 }
 
+// "540x960": two whole numbers of at least 1.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (cross == std::string::npos || !ParseNumber(text.substr(0, cross), width) ||
+        !ParseNumber(text.substr(cross + 1), height) || width < 1 || height < 1) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+// "2.5:shots/park.png": the moment, then the file (which may itself hold colons).
+std::optional<TimedScreenshot> ParseScreenshot(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    TimedScreenshot shot;
+    if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), shot.seconds) || !(shot.seconds >= 0.0f) ||
+        colon + 1 >= text.size()) {
+        return std::nullopt;
+    }
+    shot.path = text.substr(colon + 1);
+    return shot;
+}
+
 } // namespace
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -65,6 +89,31 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.assetsRoot = *text;
+        } else if (argument == "--culture") {
+            const std::string* text = value("a culture such as de-DE");
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            options.culture = *text;
+        } else if (argument == "--window") {
+            const std::string* text = value("a size such as 540x960");
+            auto size = text != nullptr ? ParseSize(*text) : std::nullopt;
+            if (!size) {
+                error = error.empty() ? "--window needs a size such as 540x960" : error;
+                return std::nullopt;
+            }
+            options.windowSize = size;
+        } else if (argument == "--no-vsync") {
+            options.vsync = false;
+        } else if (argument == "--screenshot-at") {
+            const std::string* text = value("a time and a file, such as 2.5:shot.png");
+            auto shot = text != nullptr ? ParseScreenshot(*text) : std::nullopt;
+            if (!shot) {
+                error = error.empty() ? "--screenshot-at needs a time of at least 0 and a file, such as 2.5:shot.png"
+                                      : error;
+                return std::nullopt;
+            }
+            options.screenshots.push_back(std::move(*shot));
         } else {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -75,12 +124,16 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
 
 std::string Options::Usage() {
     return "Usage: nestwild [options]\n"
-           "  --headless        run without a window (the only mode so far)\n"
+           "  --headless        run without a window (also what happens when there is no display)\n"
+           "  --window WxH      size of the window (default: the portrait screen fitted to the desktop)\n"
+           "  --no-vsync        draw as fast as possible instead of at the display's rate\n"
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds of game time, then quit (default 10 when headless)\n"
+           "  --screenshot-at T:PATH  write a PNG of the frame at T seconds to PATH (repeatable)\n"
            "  --save PATH       preferences store file (default: the user's data folder)\n"
            "  --seed N          seed of the random generator (a run with a seed is reproducible)\n"
-           "  --dev             developer mode (developer tools and hot keys)\n"
+           "  --dev             developer mode (developer tools and hot keys; F1 shows the inspector)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
+           "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
            "  --help            this text\n";
 }

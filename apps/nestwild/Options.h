@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+// A picture to take at a moment of the run: the frame that starts at `seconds`
+// (simulated time headless, real time in a window) is written to `path`.
+struct TimedScreenshot {
+    float seconds = 0.0f;
+    std::string path;
+};
+
 // What the command line may say. Options only stand in for facts a phone
-// supplies (dev flag, store path, seed, headless); none changes a rule of the game.
+// supplies (dev flag, store path, seed, window size, headless); none changes a
+// rule of the game.
 struct Options {
     bool help = false;
     bool headless = false;
@@ -15,7 +24,13 @@ struct Options {
     std::optional<std::string> savePath;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> assetsRoot;
+    // The culture numbers are shown in ("de-DE"); none: the device's, from the locale.
+    std::optional<std::string> culture;
     bool dev = false;
+    // Width and height of the window; none: the portrait screen fitted to the desktop.
+    std::optional<std::pair<int, int>> windowSize;
+    bool vsync = true;
+    std::vector<TimedScreenshot> screenshots;
 
     // Parses argv; on a bad option answers nullopt with `error` set.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "WindowRun.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,7 +9,11 @@
 
 namespace {
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+// The window library starts even with no display (it falls back to drawing
+// nowhere), so the game asks the environment itself.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
 
 } // namespace
 
@@ -23,10 +28,12 @@ int main(int argc, char** argv) {
         std::cout << Options::Usage();
         return 0;
     }
-    if (!options->headless) {
-        // The window comes with the renderer; until then every run is headless.
-        std::cout << (HasDisplay() ? "No window yet: running headless\n" : "No display: running headless\n");
+    if (!options->headless && !HasDisplay()) {
+        std::cout << "No display: running headless\n";
         options->headless = true;
     }
-    return HeadlessRun(*options).Run();
+    if (options->headless) {
+        return HeadlessRun(*options).Run();
+    }
+    return WindowRun(*options).Run();
 }

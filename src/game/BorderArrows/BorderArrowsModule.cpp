@@ -1,7 +1,18 @@
 #include "BorderArrows/BorderArrowsModule.h"
 
+#include "BorderArrows/ArrowsContainer.h"
+#include "BorderArrows/BorderArrow.h"
+#include "BorderArrows/SelfBorderArrowPointer.h"
+#include "BorderArrows/TutorialHuntPlaceAdding.h"
+
 #include "engine/data/ComponentRegistry.h"
 
-void RegisterBorderArrowsComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterBorderArrowsComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BorderArrows::BorderArrow>("BorderArrow");
+    registry.Register<BorderArrows::ArrowsContainer>("ArrowsContainer");
+    registry.Register<SelfBorderArrowPointer>("SelfBorderArrowPointer");
+    registry.Register<TutorialHuntPlaceAdding>("TutorialHuntPlaceAdding");
+}
 
+// The factory holds the container, but it is a service: the registry's reset empties it.
 void ResetBorderArrowsStatics() {}

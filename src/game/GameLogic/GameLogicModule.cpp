@@ -1,7 +1,11 @@
 #include "GameLogic/GameLogicModule.h"
 
+#include "GameLogic/Machines/Upgrades/UpgradeTiers.h"
+
 #include "engine/data/ComponentRegistry.h"
 
-void RegisterGameLogicComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterGameLogicComponents(engine::ComponentRegistry& registry) {
+    registry.Register<UpgradeTiers>("UpgradeTiers");
+}
 
 void ResetGameLogicStatics() {}

@@ -1,7 +1,25 @@
 #include "Infrastructure/InfrastructureModule.h"
 
+#include "Infrastructure/Analytics/AnalyticsService.h"
+#include "Infrastructure/DebugTools/DebugHotKeysController.h"
+#include "Infrastructure/GameBootstrapper.h"
+#include "Infrastructure/LoadingCurtain.h"
+#include "Infrastructure/SaveLoad/SaveableVariable.h"
+#include "Infrastructure/Services/AllServices.h"
+#include "Infrastructure/StateChangers/StateChanger.h"
+
 #include "engine/data/ComponentRegistry.h"
 
-void RegisterInfrastructureComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
+    registry.Register<GameBootstrapper>("GameBootstrapper");
+    registry.Register<LoadingCurtain>("LoadingCurtain");
+    registry.Register<SaveableVariable>("SaveableVariable");
+    registry.Register<DebugHotKeysController>("DebugHotKeysController");
+    registry.Register<AnalyticsService>("AnalyticsService");
+    registry.Register<StateChanger>("StateChanger");
+}
 
-void ResetInfrastructureStatics() {}
+void ResetInfrastructureStatics() {
+    AnalyticsService::ResetForTests();
+    AllServices::ResetForTests();
+}

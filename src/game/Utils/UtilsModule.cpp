@@ -1,7 +1,20 @@
 #include "Utils/UtilsModule.h"
 
+#include "Utils/FXPool.h"
+#include "Utils/FXPools.h"
+#include "Utils/LvlUpFXController.h"
+#include "Utils/MonoSingletonSlots.h"
+
 #include "engine/data/ComponentRegistry.h"
 
-void RegisterUtilsComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterUtilsComponents(engine::ComponentRegistry& registry) {
+    registry.Register<FXPool>("FXPool");
+    registry.Register<FXPools>("FXPools");
+    registry.Register<LvlUpFXController>("LvlUpFXController");
+}
 
-void ResetUtilsStatics() {}
+void ResetUtilsStatics() {
+    // Every singleton class of the game (effect pools, UI manager, unlocked eggs)
+    // keeps its slot in MonoSingleton, so all of them are emptied here.
+    MonoSingletonSlots::ResetAll();
+}

@@ -1,0 +1,126 @@
+#include "WindowRun.h"
+
+#include "GameSetup.h"
+#include "RunServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/WindowInput.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RenderSurface.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/ViewportFit.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame that took longer than this (the window dragged, the machine asleep)
+// counts as this long: the park does not leap ahead after a stall.
+constexpr float LongestFrame = 0.25f;
+constexpr float FirstFrame = 1.0f / 60.0f;
+
+// Whether the window was closed.
+bool Deliver(const std::vector<engine::WindowEvent>& events, engine::WindowInput& input, engine::Renderer& renderer) {
+    bool quit = false;
+    for (const engine::WindowEvent& event : events) {
+        switch (event.kind) {
+        case engine::WindowEvent::Kind::QUIT:
+            quit = true;
+            break;
+        case engine::WindowEvent::Kind::TEXT:
+            renderer.Gui().AddText(event.text);
+            break;
+        case engine::WindowEvent::Kind::WHEEL:
+            renderer.Gui().AddWheel(event.y);
+            break;
+        default:
+            input.Push(event);
+            break;
+        }
+    }
+    return quit;
+}
+
+} // namespace
+
+int WindowRun::Run() {
+    RunServices services(_options);
+    engine::WindowRequest request;
+    if (_options.windowSize) {
+        request.width = _options.windowSize->first;
+        request.height = _options.windowSize->second;
+    }
+    request.vsync = _options.vsync;
+    std::string error;
+    std::unique_ptr<engine::RenderSurface> window = engine::RenderSurface::OpenWindow(request, error);
+    if (!window) {
+        engine::Log::EngineError("Window: " + error);
+        return 1;
+    }
+    engine::Log::EngineInfo("Window: " + window->Description());
+
+    int status = 0;
+    {
+        engine::Engine engine;
+        GameSetup setup(engine, _options);
+        auto created = engine::Renderer::Create(*window, engine::Renderer::Schedule::EVERY_FRAME, error);
+        if (!created) {
+            engine::Log::EngineError("Window: " + error);
+            return 1;
+        }
+        engine::Renderer& renderer = *created;
+        engine.AddSystem(std::move(created));
+        engine::WindowInput& input = engine.FindSystem<engine::InputSystem>()->AddSource<engine::WindowInput>();
+        if (!setup.Start()) {
+            status = 1;
+        } else {
+            const std::int64_t frameBudget =
+                _options.frames ? *_options.frames : std::numeric_limits<std::int64_t>::max();
+            const double secondsBudget = _options.seconds ? *_options.seconds : std::numeric_limits<double>::infinity();
+            std::vector<TimedScreenshot> pending = _options.screenshots;
+            std::vector<engine::WindowEvent> events;
+            float frameTime = FirstFrame;
+            auto last = Clock::now();
+            for (std::int64_t frame = 0; frame < frameBudget && engine::Time::UnscaledSinceStart() < secondsBudget;
+                 ++frame) {
+                events.clear();
+                window->PollEvents(events);
+                input.SetViewport(engine::ViewportFit(engine::Screen::Width(), engine::Screen::Height(),
+                                                      window->DrawableWidth(), window->DrawableHeight()));
+                if (Deliver(events, input, renderer)) {
+                    break;
+                }
+                std::erase_if(pending, [](const TimedScreenshot& shot) {
+                    if (shot.seconds > engine::Time::UnscaledSinceStart() + 1e-4) {
+                        return false;
+                    }
+                    engine::Screenshot::Capture(shot.path);
+                    return true;
+                });
+                engine.Frame(frameTime);
+                if (!engine.LoadFailure().empty()) {
+                    status = 1;
+                    break;
+                }
+                renderer.Present();
+                const auto now = Clock::now();
+                frameTime = std::min(std::chrono::duration<float>(now - last).count(), LongestFrame);
+                last = now;
+            }
+        }
+        engine.Quit();
+    }
+    return status;
+}

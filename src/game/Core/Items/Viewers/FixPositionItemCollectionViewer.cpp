@@ -1,0 +1,5 @@
+#include "Core/Items/Viewers/FixPositionItemCollectionViewer.h"
+
+void FixPositionItemCollectionViewer::OnCreate() {
+    Initialise();
+}

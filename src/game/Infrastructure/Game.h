@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+class AllServices;
+class GameStateMachine;
+class IRoutineRunner;
+class LoadingCurtain;
+class SceneLoader;
+
+// The game shell: the scene loader and the top-level state machine, which live
+// as long as the entry component does.
+class Game {
+    // First, so that it is built before, and outlives, the states that use it.
+    std::unique_ptr<SceneLoader> _sceneLoader;
+
+public:
+    Game(IRoutineRunner& routineRunner, engine::Ref<LoadingCurtain> loadingCurtain, AllServices& services);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const std::unique_ptr<GameStateMachine> StateMachine;
+};

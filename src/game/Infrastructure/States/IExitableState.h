@@ -1,0 +1,7 @@
+#pragma once
+
+class IExitableState {
+public:
+    virtual ~IExitableState() = default;
+    virtual void Exit() = 0;
+};
