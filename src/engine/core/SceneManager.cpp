@@ -55,8 +55,11 @@ bool SceneManager::LoadSceneNow(const std::string& sceneName, std::string* error
     }
     if (!operation->IsDone()) {
         _engine.GetLifecycle().ProcessDestructions();
-        Activate(std::move(_pendingScene), operation.get());
+        // Taken out before the scene wakes: a component that starts the next load
+        // while it is created (an entry point, say) must find its load kept.
+        std::unique_ptr<Scene> scene = std::move(_pendingScene);
         _pending.reset();
+        Activate(std::move(scene), operation.get());
     }
     return true;
 }

@@ -46,6 +46,8 @@ void EngineFixture::SetUp() {
     Log::StartCapture();
     Random::Seed(12345);
     ResetStatics();
+    // Dev mode is a fact of the process, kept across restarts, but not across tests.
+    App::SetDevMode(false);
     _preferences = std::make_unique<MemoryPreferencesStore>();
     StartEngine();
 }

@@ -14,6 +14,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// Starts loading "Game" as soon as it is created, as a game's entry point does.
+class NextSceneLoader : public Component {
+public:
+    void OnCreate() override { Engine::Current().Scenes().LoadSceneAsync("Game"); }
+};
+
 // Builds every scene as one held root carrying a recorder named after the scene.
 class RecordingSource : public SceneSource {
 public:
@@ -24,6 +30,9 @@ public:
             return false;
         }
         SceneObject& root = scene.CreateRoot(sceneName + "Root", true);
+        if (sceneName == "Entry") {
+            root.Add<NextSceneLoader>();
+        }
         Recorder& recorder = root.Add<Recorder>(_journal, sceneName);
         recorder.recordTicks = false;
         return true;
@@ -63,6 +72,13 @@ TEST_F(SceneManagerTest, HeldLoadActivatesInStepTenOnceAllowed) {
     RunFrames(1);
     EXPECT_EQ(journal.back(), "Game.OnStart");
     EXPECT_THAT(EngineLines(), ::testing::Contains("Scene activated: Game"));
+}
+
+TEST_F(SceneManagerTest, ALoadStartedWhileTheFirstSceneWakesIsKept) {
+    ASSERT_TRUE(Scenes().LoadSceneNow("Entry"));
+    EXPECT_EQ(Scenes().ActiveSceneName(), "Entry");
+    RunFrames(1);
+    EXPECT_EQ(Scenes().ActiveSceneName(), "Game");
 }
 
 TEST_F(SceneManagerTest, PersistentObjectsSurviveLoads) {
