@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/data/EnumNames.h"
+
+#include <array>
+#include <string_view>
+
+// The two transitions of a park element, for the components that react to one of them.
+enum class MachineActionType {
+    NONE = 0,
+    OPEN = 1,
+    CREATE = 2,
+};
+
+template <> struct engine::EnumNames<MachineActionType> {
+    static constexpr std::array<std::string_view, 3> names{"NONE", "OPEN", "CREATE"};
+};

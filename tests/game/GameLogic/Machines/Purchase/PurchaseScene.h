@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Core/Items/ItemsCollection.h"
+#include "GameLogic/Machines/MachineScene.h"
+#include "GameLogic/Machines/Purchase/ActivatableZone.h"
+#include "GameLogic/Machines/Purchase/MachineActivator.h"
+#include "GameLogic/Machines/Purchase/MachineActivatorViewer.h"
+#include "GameLogic/Machines/Purchase/SpendMoneyArea.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WorldSprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace machines::testing {
+
+struct ZoneSpec {
+    int cost = 100;
+    int pictures = 10; // room in the zone's money collection
+    float refresh = 0.25f;
+    bool arrow = false;
+};
+
+// A machine "Gate" and its purchase zone at the origin: a trigger box with the
+// paying area, the lit sprite, the collection the payment pictures fly into and
+// the activator, and a price label over it. Nothing has started yet.
+struct Zone {
+    Machine* machine = nullptr;
+    MachineActivator* activator = nullptr;
+    ActivatableZone* zone = nullptr;
+    ItemsCollection* pictures = nullptr;
+    engine::WorldSprite* sprite = nullptr;
+    engine::Label* label = nullptr;
+    MachineActivatorViewer* viewer = nullptr;
+    engine::SceneObject* object = nullptr;
+};
+
+class PurchaseScene : public MachineScene {
+protected:
+    static inline const engine::Color Dim{0.5f, 0.5f, 0.5f, 1.0f};
+    static inline const engine::Color Lit{0.0f, 1.0f, 0.0f, 1.0f};
+
+    static std::string SceneText(const ZoneSpec& spec) {
+        return R"({"objects": [)" + MachineEntry("Gate") + R"(,
+            {"name": "GateZone", "id": "zone", "components": [
+                {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
+                {"type": "WorldSprite"},
+                {"type": "ActivatableZone", "_zoneSprite": "#zone/WorldSprite",
+                 "_defaultColor": [0.5, 0.5, 0.5, 1], "_activeColor": [0, 1, 0, 1]},
+                {"type": "ItemsCollection", "_size": )" +
+               std::to_string(spec.pictures) + R"(},
+                {"type": "MachineActivator", "_machine": "#Gate/Machine", "_cost": )" +
+               std::to_string(spec.cost) + R"(},
+                {"type": "SpendMoneyArea", "_machineActivator": "#zone/MachineActivator",
+                 "_moneyCollection": "#zone/ItemsCollection", "_zone": "#zone/ActivatableZone"}],
+              "children": [{"name": "Price", "id": "price", "components": [
+                {"type": "Label"},
+                {"type": "MachineActivatorViewer", "_machine": "#zone/MachineActivator",
+                 "_costTextField": "#price/Label", "_refreshTextDuration": )" +
+               std::to_string(spec.refresh) + R"(, "_viewArrow": )" + (spec.arrow ? "true" : "false") + "}]}]}]}";
+    }
+
+    Zone LoadZone(const ZoneSpec& spec = {}) {
+        const auto roots = Load(SceneText(spec));
+        Zone zone;
+        if (roots.size() != 2) {
+            ADD_FAILURE() << "the zone scene did not load";
+            return zone;
+        }
+        zone.machine = roots[0]->Get<Machine>();
+        zone.object = roots[1];
+        zone.activator = roots[1]->Get<MachineActivator>();
+        zone.zone = roots[1]->Get<ActivatableZone>();
+        zone.pictures = roots[1]->Get<ItemsCollection>();
+        zone.sprite = roots[1]->Get<engine::WorldSprite>();
+        zone.label = roots[1]->Child(0).Get<engine::Label>();
+        zone.viewer = roots[1]->Child(0).Get<MachineActivatorViewer>();
+        return zone;
+    }
+
+    // Each change of the paid sum after the recording starts: the frame and the
+    // amount added.
+    struct Payment {
+        std::int64_t frame;
+        int amount;
+    };
+    void RecordPayments(MachineActivator& activator) {
+        lastSum = activator.CurrentSum();
+        subscriptions.push_back(activator.CurrentSumChangedEvent.Subscribe([this](int sum) {
+            payments.push_back({engine::Time::FrameCount(), sum - lastSum});
+            lastSum = sum;
+        }));
+    }
+    std::vector<int> Amounts() const {
+        std::vector<int> amounts;
+        for (const Payment& payment : payments) {
+            amounts.push_back(payment.amount);
+        }
+        return amounts;
+    }
+
+    // The frame in which the zone lit up last (the player's trigger enter).
+    void RecordEntering(ActivatableZone& zone) {
+        subscriptions.push_back(engine::EveryFrame([this, &zone] {
+            if (zone.IsActive() && !wasLit) {
+                litAt = engine::Time::FrameCount();
+            }
+            wasLit = zone.IsActive();
+        }));
+    }
+
+    // One frame with `action` done in its update step, where installments are paid.
+    void RunFrameDoing(const std::function<void()>& action) {
+        bool done = false;
+        engine::Subscription once = engine::EveryFrame([&] {
+            if (!done) {
+                done = true;
+                action();
+            }
+        });
+        RunFrames(1);
+        EXPECT_TRUE(done);
+    }
+
+    std::vector<Payment> payments;
+    int lastSum = 0;
+    std::int64_t litAt = -1;
+    bool wasLit = false;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+} // namespace machines::testing
