@@ -2,7 +2,10 @@
 
 #include "GameModule.h"
 
+#include "engine/core/Objects.h"
 #include "engine/testing/RuntimeFixture.h"
+
+#include <functional>
 
 namespace game::testing {
 
@@ -20,6 +23,22 @@ protected:
         ResetGameStatics();
         RuntimeFixture::SetUp();
         OnEngineStarted([this](engine::Engine&) { RegisterGameComponents(Runtime().Registry()); });
+    }
+
+    // Runs one frame with `action` done in its update step, where components do
+    // their per-frame work (movers report arrivals, zones pay installments): what
+    // happens "in the next frame" is then measured from a real frame, not from
+    // the gap between two.
+    void RunFrameDoing(const std::function<void()>& action) {
+        bool done = false;
+        engine::Subscription once = engine::EveryFrame([&] {
+            if (!done) {
+                done = true;
+                action();
+            }
+        });
+        RunFrames(1);
+        EXPECT_TRUE(done);
     }
 };
 

@@ -70,21 +70,6 @@ protected:
     }
 
     static void Rename(Item& item, const std::string& name) { item.Owner().SetName(name); }
-
-    // Runs one frame with `action` done in its update step, where movers report
-    // arrivals: what a component does "in the next frame" is then measured from a
-    // real frame, not from the gap between two.
-    void RunFrameDoing(const std::function<void()>& action) {
-        bool done = false;
-        engine::Subscription once = engine::EveryFrame([&] {
-            if (!done) {
-                done = true;
-                action();
-            }
-        });
-        RunFrames(1);
-        EXPECT_TRUE(done);
-    }
 };
 
 } // namespace items::testing

@@ -37,7 +37,7 @@ protected:
     ItemMover& Mover() { return Get<ItemMover>("Mover"); }
 
     void RegisterAndMove() {
-        InFrame([this] {
+        RunFrameDoing([this] {
             ASSERT_TRUE(Pile().TryRegisterItem(Box(), true));
             Mover().Move(Box(), Slot());
         });
@@ -161,7 +161,7 @@ TEST_F(ItemMoverTest, AnItemDestroyedInFlightEndsTheFlightQuietly) {
 TEST_F(ItemMoverTest, AGrowingItemSitsInItsSlotAtScaleZeroAndArrivesFullSizeAfterTheDuration) {
     Build(R"({"type": "ScaleCreateItemMover", "_scaleDuration": 0.5, "_scaleCurve": "linear", )" + Collection + "}");
     Box().Transform().SetLocalScale({3.0f, 3.0f, 3.0f});
-    InFrame([this] {
+    RunFrameDoing([this] {
         ASSERT_TRUE(Pile().TryRegisterItem(Box(), true));
         Mover().Move(Box(), Slot());
         // Seated at once, at scale zero, before any time has passed.

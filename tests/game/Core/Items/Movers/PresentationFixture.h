@@ -60,20 +60,6 @@ protected:
         return *component;
     }
 
-    // Runs `action` in the update step of one frame, where the game registers
-    // items and starts moves: a routine's first step sees that frame's time and
-    // its next step comes a frame later.
-    void InFrame(const std::function<void()>& action) {
-        bool done = false;
-        engine::Subscription once = engine::EveryFrame([&] {
-            if (!done) {
-                done = true;
-                action();
-            }
-        });
-        RunFrames(1);
-    }
-
 private:
     static engine::SceneObject* FindBelow(engine::SceneObject& object, const std::string& name) {
         if (object.Name() == name) {

@@ -53,7 +53,7 @@ TEST_F(TransformMoverTest, FliesAlongTheArcFromEitherStartAndEndsOnTheEndPoint) 
         target->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 
         float duration = 0.0f;
-        InFrame([&] {
+        RunFrameDoing([&] {
             duration = c.fromStartPoint
                            ? mover->Move(target->GetTransform(), start->GetTransform(), end->GetTransform())
                            : mover->Move(target->GetTransform(), end->GetTransform());
@@ -81,7 +81,7 @@ TEST_F(TransformMoverTest, FliesAlongTheArcFromEitherStartAndEndsOnTheEndPoint) 
 }
 
 TEST_F(TransformMoverTest, AFlightEndsWhereItIsWhenTheMoverIsDestroyed) {
-    InFrame([&] { mover->Move(target->GetTransform(), end->GetTransform()); });
+    RunFrameDoing([&] { mover->Move(target->GetTransform(), end->GetTransform()); });
     RunFrames(1);
     const glm::vec3 halfway = target->GetTransform().Position();
     ExpectNear(halfway, {4.0f, 2.0f, 0.0f});

@@ -37,7 +37,7 @@ protected:
             {"name": "B", "components": [{"type": "Item", "_size": 1}]},
             {"name": "C", "components": [{"type": "Item", "_size": 2}]}
         ]})");
-        InFrame([this] {
+        RunFrameDoing([this] {
             for (const char* name : {"A", "B", "C"}) {
                 ASSERT_TRUE(Get<ItemsCollection>("Pile").TryRegisterItem(Get<Item>(name), true));
             }
@@ -105,7 +105,7 @@ TEST_F(DynamicStackItemCollectionViewerTest, SlotsFollowTheViewerAndTheAnchorEve
     ExpectNear(SlotPosition("A"), {0.0f, 0.0f, 0.0f});
     ExpectNear(SlotPosition("C"), {0.0f, 2.0f, 2.0f});
     // Removing the bottom item lowers the others in the next layout: no glide here.
-    InFrame([this] { Get<ItemsCollection>("Pile").RemoveItem(Get<Item>("A")); });
+    RunFrameDoing([this] { Get<ItemsCollection>("Pile").RemoveItem(Get<Item>("A")); });
     RunFrames(1);
     ExpectNear(SlotPosition("B"), {0.0f, 0.0f, 0.0f});
     ExpectNear(SlotPosition("C"), {0.0f, 1.0f, 1.0f});

@@ -37,7 +37,7 @@ protected:
     }
 
     void Register(const std::string& item) {
-        InFrame([&] { ASSERT_TRUE(Get<ItemsCollection>("Pile").TryRegisterItem(Get<Item>(item), true)) << item; });
+        RunFrameDoing([&] { ASSERT_TRUE(Get<ItemsCollection>("Pile").TryRegisterItem(Get<Item>(item), true)) << item; });
     }
     std::string SlotName(const std::string& item) {
         ItemSlot* slot = Get<FixPositionItemCollectionViewer>("Viewer").SlotOf(Get<Item>(item));
@@ -51,7 +51,7 @@ TEST_F(FixPositionItemCollectionViewerTest, ItemsTakeTheFirstFreePlaceAndPlacesC
     EXPECT_EQ(SlotName("A"), "Slot0");
     EXPECT_EQ(SlotName("B"), "Slot1");
 
-    InFrame([this] { Get<ItemsCollection>("Pile").RemoveItem(Get<Item>("A")); });
+    RunFrameDoing([this] { Get<ItemsCollection>("Pile").RemoveItem(Get<Item>("A")); });
     EXPECT_TRUE(Get<ItemSlot>("Slot0").IsFree());
     Register("C");
     EXPECT_EQ(SlotName("C"), "Slot0");

@@ -27,7 +27,7 @@ TEST_F(OnePointItemCollectionViewerTest, EveryItemFliesIntoTheOnePointWhichIsNev
     ]})");
     auto& pile = Get<ItemsCollection>("Pile");
     auto& mouth = Get<ItemSlot>("Mouth");
-    InFrame([&] {
+    RunFrameDoing([&] {
         ASSERT_TRUE(pile.TryRegisterItem(Get<Item>("A"), true));
         ASSERT_TRUE(pile.TryRegisterItem(Get<Item>("B"), true));
     });

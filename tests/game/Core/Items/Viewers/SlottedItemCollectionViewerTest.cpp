@@ -89,7 +89,7 @@ TEST_F(SlottedItemCollectionViewerTest, AViewerOutgrownByItsCollectionContinuesI
         const std::vector<std::string> items{"A", "B", "C"};
         const std::string last = items[c.slots.size()];
         pile.SetSize(static_cast<int>(c.slots.size()) + 1);
-        InFrame([&] {
+        RunFrameDoing([&] {
             for (std::size_t i = 0; i <= c.slots.size(); ++i) {
                 ASSERT_TRUE(pile.TryRegisterItem(Get<Item>(items[i]), true));
             }

@@ -71,7 +71,7 @@ TEST_F(StackItemCollectionViewerTest, ItemsStandOnTheSizesOfTheItemsBeforeThemAf
         SCOPED_TRACE(c.name);
         Restart();
         LoadScene(Scene);
-        InFrame([&] {
+        RunFrameDoing([&] {
             for (const Entry& entry : c.entries) {
                 Register(entry.item, entry.toTail);
             }
@@ -90,7 +90,7 @@ TEST_F(StackItemCollectionViewerTest, ItemsStandOnTheSizesOfTheItemsBeforeThemAf
 
 TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownByItsSize) {
     LoadScene(Scene);
-    InFrame([&] {
+    RunFrameDoing([&] {
         Register("A");
         Register("B");
         Register("C");
@@ -99,7 +99,7 @@ TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownB
     ItemSlot* freed = Viewer().SlotOf(Get<Item>("A"));
     ASSERT_NE(freed, nullptr);
 
-    InFrame([&] { Pile().RemoveItem(Get<Item>("A")); });
+    RunFrameDoing([&] { Pile().RemoveItem(Get<Item>("A")); });
     EXPECT_TRUE(freed->IsFree());
     EXPECT_FLOAT_EQ(Height("B"), 0.75f);
     EXPECT_FLOAT_EQ(Height("C"), 1.75f);
@@ -113,18 +113,18 @@ TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownB
 
 TEST_F(StackItemCollectionViewerTest, ARegistrationDuringAGlideRestartsItFromWhereTheSlotsAre) {
     LoadScene(Scene);
-    InFrame([&] {
+    RunFrameDoing([&] {
         Register("A");
         Register("B");
     });
     Settle();
-    InFrame([&] { Pile().RemoveItem(Get<Item>("A")); });
+    RunFrameDoing([&] { Pile().RemoveItem(Get<Item>("A")); });
     RunFrames(1);
     ASSERT_FLOAT_EQ(Height("B"), 0.5f); // halfway down from 1 to 0
 
     // C (0.5) goes under B: B now heads for 0.5 from 0.5, and the old glide
     // towards 0 must not pull it on.
-    InFrame([&] { Register("C", false); });
+    RunFrameDoing([&] { Register("C", false); });
     EXPECT_FLOAT_EQ(Height("B"), 0.5f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Height("B"), 0.5f);
@@ -133,7 +133,7 @@ TEST_F(StackItemCollectionViewerTest, ARegistrationDuringAGlideRestartsItFromWhe
     EXPECT_FLOAT_EQ(Height("B"), 0.5f);
 
     // A back at the head (size 1): B glides from where it is, 0.5, up to 1.5.
-    InFrame([&] { Register("A", false); });
+    RunFrameDoing([&] { Register("A", false); });
     EXPECT_FLOAT_EQ(Height("B"), 0.5f + (1.5f - 0.5f) * 0.25f);
     Settle();
     EXPECT_FLOAT_EQ(Height("A"), 0.0f);

@@ -114,19 +114,6 @@ protected:
         }));
     }
 
-    // One frame with `action` done in its update step, where installments are paid.
-    void RunFrameDoing(const std::function<void()>& action) {
-        bool done = false;
-        engine::Subscription once = engine::EveryFrame([&] {
-            if (!done) {
-                done = true;
-                action();
-            }
-        });
-        RunFrames(1);
-        EXPECT_TRUE(done);
-    }
-
     std::vector<Payment> payments;
     int lastSum = 0;
     std::int64_t litAt = -1;
