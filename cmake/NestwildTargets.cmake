@@ -28,6 +28,14 @@ function(nestwild_tests name)
     endif()
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # The test framework's headers are parsed once for every test program.
+    get_property(pch_owner GLOBAL PROPERTY NESTWILD_TEST_PCH_OWNER)
+    if(pch_owner)
+        target_precompile_headers(${name}_tests REUSE_FROM ${pch_owner})
+    else()
+        target_precompile_headers(${name}_tests PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+        set_property(GLOBAL PROPERTY NESTWILD_TEST_PCH_OWNER ${name}_tests)
+    endif()
     gtest_discover_tests(${name}_tests
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_TIMEOUT 60
