@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 
+#include "Autoplay.h"
 #include "GameSetup.h"
 #include "RunServices.h"
 
@@ -10,7 +11,9 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -89,6 +92,10 @@ int HeadlessRun::Run() {
         if (surface) {
             AttachRenderer(engine, *surface);
         }
+        std::optional<Autoplay> autoplay;
+        if (_options.autoplay) {
+            autoplay.emplace(setup.Runtime().Scripted(), std::cout);
+        }
         if (!setup.Start()) {
             status = 1;
         } else {
@@ -97,7 +104,13 @@ int HeadlessRun::Run() {
                 for (auto it = first; it != last; ++it) {
                     engine::Screenshot::Capture(it->second);
                 }
+                if (autoplay) {
+                    autoplay->BeforeFrame();
+                }
                 engine.Frame(FrameTime);
+                if (autoplay) {
+                    autoplay->AfterFrame();
+                }
                 // Already logged where it happened; a half-built park does not run on.
                 if (!engine.LoadFailure().empty()) {
                     status = 1;

@@ -53,6 +53,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             options.headless = true;
         } else if (argument == "--dev") {
             options.dev = true;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
         } else if (argument == "--frames") {
             const std::string* text = value("a number of frames");
             int frames = 0;
@@ -133,6 +135,7 @@ std::string Options::Usage() {
            "  --save PATH       preferences store file (default: the user's data folder)\n"
            "  --seed N          seed of the random generator (a run with a seed is reproducible)\n"
            "  --dev             developer mode (developer tools and hot keys; F1 shows the inspector)\n"
+           "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
            "  --help            this text\n";

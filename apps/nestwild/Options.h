@@ -27,6 +27,8 @@ struct Options {
     // The culture numbers are shown in ("de-DE"); none: the device's, from the locale.
     std::optional<std::string> culture;
     bool dev = false;
+    // A simple player steers the hero (headless only), printing its progress.
+    bool autoplay = false;
     // Width and height of the window; none: the portrait screen fitted to the desktop.
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         std::cout << Options::Usage();
         return 0;
     }
+    // The autoplay player drives the scripted input of a headless run.
+    if (options->autoplay) {
+        options->headless = true;
+    }
     if (!options->headless && !HasDisplay()) {
         std::cout << "No display: running headless\n";
         options->headless = true;

@@ -1,0 +1,210 @@
+#include "Autoplay.h"
+
+#include "Core/Items/Givers/ItemGiver.h"
+#include "Core/Items/Item.h"
+#include "Core/Items/Properties/MoneyProperty.h"
+#include "GameLogic/Hero/Player.h"
+#include "GameLogic/Machines/Common/Scripts/Machine.h"
+#include "GameLogic/Machines/Purchase/MachineActivator.h"
+#include "Infrastructure/GameVariables/IGameVariables.h"
+#include "Infrastructure/Services/AllServices.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Joystick.h"
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Internal::GameLogic::Machines::Common::Scripts::Machine;
+
+// Where the thumb goes down: low on the screen, where a phone is held.
+constexpr engine::Vector2 ThumbOrigin{540.0f, 480.0f};
+// Standing on a money pile's edge is enough: the hero takes from a distance.
+constexpr float MoneyArrival = 0.8f;
+// Inside a zone, well clear of its edges.
+constexpr float ZoneArrival = 0.45f;
+// Goals are chosen again this often; steering happens every frame.
+constexpr int FramesPerDecision = 6;
+// While walking, the hero must have covered this much ground every half second,
+// or something stands in the way and it walks round it.
+constexpr int FramesPerProgressCheck = 30;
+constexpr float MinimumProgress = 0.2f;
+constexpr int DetourFrames = 40;
+// A press that the stick has not taken after this many frames landed on
+// something else (the loading curtain): the thumb is lifted and put down again.
+constexpr int FramesBeforeRetry = 3;
+
+int Coins() {
+    const IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
+    return variables != nullptr ? variables->CoinsCount() : 0;
+}
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+bool IsLyingInAGiver(const Item& item, const std::vector<ItemGiver*>& givers) {
+    for (const ItemGiver* giver : givers) {
+        if (giver->Owner().GetInParents<Player>() == nullptr && giver->HasItem(item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
+
+void Autoplay::BeforeFrame() {
+    const Player* hero = engine::FindFirst<Player>();
+    if (hero == nullptr) {
+        LiftThumb();
+        _goal.reset();
+        return;
+    }
+    const engine::Vector3 position = hero->GetTransform().Position();
+    if (_frame % FramesPerDecision == 0) {
+        _goal = ChooseGoal(position);
+    }
+    ++_frame;
+    if (_goal && FlatDistance(position, _goal->position) > _goal->arrival) {
+        Steer(position, *_goal);
+    } else {
+        LiftThumb();
+    }
+}
+
+std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) const {
+    std::optional<Goal> nearest;
+    float nearestDistance = 0.0f;
+    auto consider = [&](const engine::Vector3& position, float arrival) {
+        const float distance = FlatDistance(hero, position);
+        if (!nearest || distance < nearestDistance) {
+            nearest = Goal{position, arrival};
+            nearestDistance = distance;
+        }
+    };
+
+    const std::vector<ItemGiver*> givers = engine::FindAll<ItemGiver>();
+    for (const MoneyProperty* money : engine::FindAll<MoneyProperty>()) {
+        const Item* item = money->Owner().Get<Item>();
+        if (item != nullptr && IsLyingInAGiver(*item, givers)) {
+            consider(money->GetTransform().Position(), MoneyArrival);
+        }
+    }
+    // Only the zones of open machines are active, so these are the ones on offer.
+    if (Coins() > 0) {
+        for (const MachineActivator* zone : engine::FindAll<MachineActivator>()) {
+            if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
+                consider(zone->GetTransform().Position(), ZoneArrival);
+            }
+        }
+    }
+    return nearest;
+}
+
+void Autoplay::Steer(const engine::Vector3& hero, const Goal& goal) {
+    if (!_thumbDown) {
+        // A new walk: progress counts from here.
+        _checkedAt = hero;
+        _checkedFrame = _frame;
+    }
+    engine::Vector3 direction{goal.position.x - hero.x, 0.0f, goal.position.z - hero.z};
+    if (Detouring(hero)) {
+        // A quarter turn to one side, the other side next time.
+        direction = {-direction.z * _detourTurn, 0.0f, direction.x * _detourTurn};
+    }
+    Push(StickFor(direction));
+}
+
+bool Autoplay::Detouring(const engine::Vector3& hero) {
+    if (_detourFrames > 0) {
+        --_detourFrames;
+        return true;
+    }
+    if (_frame - _checkedFrame >= FramesPerProgressCheck) {
+        const bool stuck = _thumbDown && FlatDistance(hero, _checkedAt) < MinimumProgress;
+        _checkedAt = hero;
+        _checkedFrame = _frame;
+        if (stuck) {
+            _detourFrames = DetourFrames;
+            _detourTurn = -_detourTurn;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Vector2 Autoplay::StickFor(const engine::Vector3& direction) const {
+    // The hero walks along the camera's view of the stick: right is the camera's
+    // right, up its forward, both flattened onto the ground.
+    engine::Vector3 right = engine::Axis::Right;
+    engine::Vector3 forward = engine::Axis::Forward;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        right = camera->GetTransform().TransformDirection(engine::Axis::Right);
+        forward = camera->GetTransform().TransformDirection(engine::Axis::Forward);
+    }
+    const float determinant = right.x * forward.z - forward.x * right.z;
+    if (std::abs(determinant) < 1e-4f) {
+        return {};
+    }
+    const engine::Vector2 stick{(direction.x * forward.z - forward.x * direction.z) / determinant,
+                                (right.x * direction.z - direction.x * right.z) / determinant};
+    const float length = std::hypot(stick.x, stick.y);
+    return length > 1e-6f ? stick / length : engine::Vector2{};
+}
+
+void Autoplay::Push(engine::Vector2 stick) {
+    const std::vector<engine::Joystick*>& sticks = engine::Joystick::Enabled();
+    const engine::Joystick* joystick = sticks.empty() ? nullptr : sticks.front();
+    if (!_thumbDown) {
+        _input.PressPointer(ThumbOrigin.x, ThumbOrigin.y);
+        _thumbDown = true;
+        _framesDownUnheld = 0;
+        return;
+    }
+    if (joystick == nullptr || !joystick->IsHeld()) {
+        if (++_framesDownUnheld >= FramesBeforeRetry) {
+            LiftThumb();
+        }
+        return;
+    }
+    const engine::Vector2 at = ThumbOrigin + stick * joystick->HandleRange();
+    _input.MovePointer(at.x, at.y);
+}
+
+void Autoplay::LiftThumb() {
+    if (_thumbDown) {
+        _input.ReleasePointer();
+        _thumbDown = false;
+    }
+}
+
+void Autoplay::AfterFrame() {
+    // A little slack: sixty frames of 1/60 s add up to a hair under a second.
+    if (engine::Time::SinceStart() + 1e-6 >= _nextReport) {
+        Report();
+        _nextReport += ReportEvery;
+    }
+}
+
+void Autoplay::Report() const {
+    int built = 0;
+    const std::vector<Machine*> machines = engine::FindAll<Machine>();
+    for (const Machine* machine : machines) {
+        built += machine->IsCreated() ? 1 : 0;
+    }
+    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << built << "/" << machines.size()
+         << "\n";
+    // Whoever watches the run through a pipe sees each line as it happens.
+    _out.flush();
+}

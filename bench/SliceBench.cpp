@@ -1,0 +1,291 @@
+// One frame of the playable slice as the game runs it: the real start-up
+// (BootScene, then GameScene behind the curtain), the hero, the camera that
+// follows it, the chain of elements; made busier than a player's first minute:
+// 20 visitor-sized walkers (agent, kinematic capsule, a take area on a trigger
+// volume) cross the park between random points, and 10 purchase zones are open
+// (the slice's five and five more from the same template), each with its
+// trigger, its price label and its border arrow.
+//
+// Beside it the same park with every game component disabled: the engine's frame
+// over the same objects, colliders, trigger volumes and walkers, so the
+// difference is what the game's own components cost per frame.
+//
+// And the autoplay's speed: the game binary built beside this one, run headless
+// with --autoplay for 120 simulated seconds, in simulated seconds per wall
+// second (start-up and the navmesh build included).
+//
+// Counters: walkers (agents walking at the end), open_zones, components (in the park).
+
+#include "GameLogic/Machines/Common/Scripts/Machine.h"
+#include "GameLogic/Machines/Purchase/MachineActivator.h"
+#include "GameModule.h"
+#include "Infrastructure/LoadingCurtain.h"
+
+#include "engine/animation/AnimationComponents.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MemoryPreferencesStore.h"
+#include "engine/platform/Random.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/ui/UiComponents.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Internal::GameLogic::Machines::Common::Scripts::Machine;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int Walkers = 20;
+constexpr int ExtraZones = 5;
+// Walkers pick their goals inside the fenced ground.
+constexpr float WalkArea = 16.0f;
+
+std::string Number(float value) {
+    return std::to_string(value);
+}
+
+// A visitor-sized walker: the agent, the mover, a kinematic capsule and a take
+// area on a trigger volume that looks for resources (none lie about here).
+std::string Walker(int index, float x, float z) {
+    const std::string id = "walker" + std::to_string(index);
+    return R"({"name": "Visitor)" + std::to_string(index) + R"(", "id": ")" + id + R"(", "position": [)" + Number(x) +
+           ", 0, " + Number(z) + R"(], "components": [
+        {"type": "NavAgent", "speed": 3, "angularSpeed": 360, "acceleration": 16, "stoppingDistance": 0.1,
+         "radius": 0.4, "height": 1.8},
+        {"type": "AgentMover"},
+        {"type": "Body"},
+        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
+        {"type": "ItemsCollection", "_size": 1},
+        {"type": "ItemTaker", "_itemCollection": "#)" +
+           id + R"(/ItemsCollection", "_filter": "#resources/ItemFilter", "_takeItemCoolDown": 0.2},
+        {"type": "TakeItemArea", "_triggerObserver": "#)" +
+           id + R"(v/TriggerObserver", "_itemTaker": "#)" + id + R"(/ItemTaker"},
+        {"type": "Shape", "primitive": "CAPSULE", "size": [0.8, 1.8, 0.8], "offset": [0, 0.9, 0]}],
+      "children": [{"name": "TakeVolume", "id": ")" +
+           id + R"(v", "layer": "Trigger", "components": [
+        {"type": "SphereCollider", "radius": 1.2, "center": [0, 0.5, 0], "isTrigger": true},
+        {"type": "TriggerObserver"}]}]})";
+}
+
+// A purchasable stall with the slice's purchase zone and a small built form.
+std::string Stall(int index, float x, float z) {
+    const std::string id = "stall" + std::to_string(index);
+    return R"({"name": "BenchStall)" + std::to_string(index) + R"(", "id": ")" + id + R"(", "position": [)" +
+           Number(x) + ", 0, " + Number(z) + R"(], "components": [
+        {"type": "Machine", "_openForm": "#)" +
+           id + R"(Open/SceneObjectAnimatedActivator", "_createForm": "#)" + id +
+           R"(Built/SceneObjectAnimatedActivator"}],
+      "children": [
+        {"name": "OpenForm", "id": ")" +
+           id + R"(Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "#)" + id + R"(Zone"}],
+         "children": [{"template": "Park/PurchaseZone", "id": ")" +
+           id + R"(Zone", "components": [{"type": "MachineActivator", "_machine": "#)" + id +
+           R"(/Machine", "_cost": 200}]}]},
+        {"name": "BuiltForm", "id": ")" +
+           id + R"(Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "#)" + id + R"(Model"}],
+         "children": [{"name": "Model", "id": ")" +
+           id + R"(Model", "components": [{"type": "Shape", "size": [2, 1, 2]}]}]}]})";
+}
+
+std::string Crowd() {
+    std::string objects = R"({"name": "Resources", "children": [
+        {"name": "Prototype", "id": "resource", "components": [{"type": "ResourceTypeProperty"}]},
+        {"name": "Filter", "id": "resources", "components": [
+            {"type": "ItemFilter", "_containingProps": ["#resource/ResourceTypeProperty"]}]}]})";
+    for (int i = 0; i < Walkers; ++i) {
+        objects += ", " + Walker(i, engine::Random::Between(-WalkArea, WalkArea),
+                                 engine::Random::Between(-WalkArea, WalkArea));
+    }
+    for (int i = 0; i < ExtraZones; ++i) {
+        objects += ", " + Stall(i, i % 2 == 0 ? -12.0f : 12.0f, -12.0f + 6.0f * static_cast<float>(i));
+    }
+    return R"({"objects": [)" + objects + "]}";
+}
+
+// The slice booted as the application boots it, with the crowd added, every
+// zone open and the start money already taken (a visitor's take area must not
+// empty the pile).
+class SlicePark {
+public:
+    SlicePark() : _runtime(_engine) {
+        engine::Log::SetConsoleOutput(false);
+        engine::Random::Seed(7);
+        _store.SetInt("IsStartMoneyCollected", 1);
+        engine::App::SetPreferences(&_store);
+        RegisterGameComponents(_runtime.Registry());
+        if (auto error = _runtime.LoadProjectSettings()) {
+            throw std::runtime_error(error->Text());
+        }
+        Boot();
+        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd())) {
+            throw std::runtime_error(error->Text());
+        }
+        for (Machine* machine : engine::FindAll<Machine>()) {
+            machine->OpenMachine();
+        }
+        for (engine::NavAgent* agent : engine::FindAll<engine::NavAgent>()) {
+            if (agent->Owner().Name().rfind("Visitor", 0) == 0) {
+                _walkers.push_back(agent);
+            }
+        }
+        // A second for the zones to show and every walker to set off.
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+        }
+    }
+    ~SlicePark() {
+        _engine.Quit();
+        engine::App::SetPreferences(nullptr);
+    }
+    SlicePark(const SlicePark&) = delete;
+    SlicePark& operator=(const SlicePark&) = delete;
+
+    // Switches off every component that the engine's own registry does not know;
+    // answers how many.
+    int DisableGameComponents() {
+        engine::ComponentRegistry engineTypes;
+        engine::RegisterPhysicsComponents(engineTypes);
+        engine::RegisterNavigationComponents(engineTypes);
+        engine::RegisterAnimationComponents(engineTypes);
+        engine::RegisterUiComponents(engineTypes);
+        engine::RegisterRenderComponents(engineTypes);
+        int disabled = 0;
+        for (engine::Component* component : engine::FindAll<engine::Component>()) {
+            if (engineTypes.Find(typeid(*component)) == nullptr) {
+                component->SetEnabled(false);
+                ++disabled;
+            }
+        }
+        return disabled;
+    }
+
+    // Walkers that have arrived set off for a new point, then the frame runs.
+    void Frame() {
+        for (engine::NavAgent* agent : _walkers) {
+            if (!agent->HasPath()) {
+                agent->SetDestination(
+                    {engine::Random::Between(-WalkArea, WalkArea), 0.0f, engine::Random::Between(-WalkArea, WalkArea)});
+            }
+        }
+        _engine.Frame(FrameSeconds);
+    }
+
+    void Report(benchmark::State& state) const {
+        int walking = 0;
+        for (const engine::NavAgent* agent : _walkers) {
+            walking += agent->HasPath() ? 1 : 0;
+        }
+        int open = 0;
+        for (const MachineActivator* zone : engine::FindAll<MachineActivator>()) {
+            open += zone->Owner().ActiveInTree() ? 1 : 0;
+        }
+        int components = 0;
+        engine::ForEachRoot([&](engine::SceneObject& root) {
+            components += static_cast<int>(root.GetAllInChildren<engine::Component>(true).size());
+        });
+        state.counters["walkers"] = walking;
+        state.counters["open_zones"] = open;
+        state.counters["components"] = components;
+    }
+
+private:
+    void Boot() {
+        engine::SceneManager& scenes = _engine.Scenes();
+        if (scenes.LoadScene("BootScene")->Failed()) {
+            throw std::runtime_error("BootScene did not load");
+        }
+        scenes.ActivatePending();
+        for (int frame = 0; frame < 600; ++frame) {
+            _engine.Frame(FrameSeconds);
+            const LoadingCurtain* curtain = engine::FindFirst<LoadingCurtain>();
+            if (scenes.ActiveSceneName() == "GameScene" && (curtain == nullptr || !curtain->Owner().ActiveInTree())) {
+                return;
+            }
+        }
+        throw std::runtime_error("the game scene did not come up");
+    }
+
+    engine::MemoryPreferencesStore _store;
+    engine::Engine _engine;
+    engine::EngineRuntime _runtime;
+    std::vector<engine::NavAgent*> _walkers;
+};
+
+void BM_slice_frame(benchmark::State& state) {
+    SlicePark park;
+    for (auto _ : state) {
+        park.Frame();
+    }
+    park.Report(state);
+}
+// The machine is shared: with repetitions, the least disturbed run is the figure to compare.
+double Fastest(const std::vector<double>& runs) {
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+BENCHMARK(BM_slice_frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_slice_frame_game_components_disabled(benchmark::State& state) {
+    SlicePark park;
+    const int disabled = park.DisableGameComponents();
+    for (auto _ : state) {
+        park.Frame();
+    }
+    park.Report(state);
+    state.counters["disabled"] = disabled;
+}
+BENCHMARK(BM_slice_frame_game_components_disabled)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// <build>/bench/bench_Slice beside <build>/apps/nestwild/nestwild.
+std::filesystem::path GameBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "nestwild" /
+           "nestwild";
+}
+
+void BM_autoplay_speed(benchmark::State& state) {
+    constexpr int SimulatedSeconds = 120;
+    const std::filesystem::path game = GameBinary();
+    if (!std::filesystem::exists(game)) {
+        state.SkipWithError(("no game binary at " + game.string()).c_str());
+        return;
+    }
+    const std::filesystem::path save = std::filesystem::temp_directory_path() / "nestwild-slice-bench.db";
+    std::string command = "'";
+    command += game.string();
+    command += "' --headless --autoplay --seed 7 --seconds " + std::to_string(SimulatedSeconds);
+    command += " --save '" + save.string() + "' > /dev/null";
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(save.string() + suffix);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        if (status != 0) {
+            state.SkipWithError("the autoplay run failed");
+            return;
+        }
+        wallSeconds += elapsed.count();
+        state.SetIterationTime(elapsed.count());
+    }
+    state.counters["sim_s_per_wall_s"] = SimulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
+}
+BENCHMARK(BM_autoplay_speed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

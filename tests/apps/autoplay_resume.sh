@@ -1,0 +1,53 @@
+#!/bin/sh
+# Four autoplay runs on one save, as four launches of the game by one player.
+# Each run starts with the elements the one before built and its coins; the
+# third finishes the park, the fourth finds everything built and pays nothing.
+#
+# The slice holds 370 coins in all (10 to start with and 360 in the start money
+# pile) and its five elements cost 348 together, so a park built with every
+# price paid exactly once leaves 22 coins: a price paid twice would leave fewer,
+# a pile collected twice more.
+#
+# Usage: autoplay_resume.sh NESTWILD SAVE_FILE
+set -u
+nestwild=$1
+save=$2
+mkdir -p "$(dirname "$save")"
+rm -f "$save" "$save-wal" "$save-shm"
+
+play() {
+    "$nestwild" --headless --autoplay --seed 7 --save "$save" --seconds "$1" | grep '^t='
+}
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+# The built elements and the coins on a progress line ("t=10s coins=292 built=2/5").
+built() {
+    echo "$1" | tail -n 1 | sed -n 's/.* built=\([0-9]*\)\/.*/\1/p'
+}
+coins() {
+    echo "$1" | tail -n 1 | sed -n 's/.* coins=\([0-9]*\) .*/\1/p'
+}
+
+# Runs are reproducible (fixed frame time, fixed seed): a run that did not find
+# the save would print exactly what the first run printed.
+first=$(play 10) || fail "the first run did not end well"
+echo "first run:"; echo "$first"
+[ "$(echo "$first" | wc -l)" -eq 1 ] || fail "one line per 10 s expected"
+
+second=$(play 10) || fail "the second run did not end well"
+echo "second run:"; echo "$second"
+[ "$second" != "$first" ] || fail "the second run started afresh"
+[ "$(built "$second")" -ge "$(built "$first")" ] || fail "the second run lost built elements"
+[ "$(coins "$second")" -le "$(coins "$first")" ] || fail "the second run found coins it had not earned"
+
+third=$(play 40) || fail "the third run did not end well"
+echo "third run:"; echo "$third"
+[ "$(echo "$third" | wc -l)" -eq 4 ] || fail "one line per 10 s expected"
+[ "$(echo "$third" | tail -n 1)" = "t=40s coins=22 built=5/5" ] || fail "the park is not built with every price paid once"
+
+fourth=$(play 20) || fail "the fourth run did not end well"
+echo "fourth run:"; echo "$fourth"
+[ "$fourth" = "t=10s coins=22 built=5/5
+t=20s coins=22 built=5/5" ] || fail "a finished park changed"
