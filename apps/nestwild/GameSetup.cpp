@@ -1,6 +1,7 @@
 #include "GameSetup.h"
 
 #include "GameModule.h"
+#include "Infrastructure/DebugTools/DevModeHud.h"
 #include "Infrastructure/GameBootstrapper.h"
 
 #include "engine/core/Engine.h"
@@ -38,10 +39,14 @@ bool GameSetup::Start() {
     scenes.ActivatePending();
     // The entry component starts the game while the first scene wakes (services,
     // curtain, the game scene behind it); without one nothing would ever happen.
-    if (engine::FindFirst<GameBootstrapper>() == nullptr) {
+    GameBootstrapper* bootstrapper = engine::FindFirst<GameBootstrapper>();
+    if (bootstrapper == nullptr) {
         engine::Log::EngineError(std::string("scenes/") + FirstScene +
                                  ".json: no active GameBootstrapper, so the game cannot start");
         return false;
     }
+    // Dev mode's one addition to the start-up: the HUD with the developer keys,
+    // once the game loop runs.
+    DevModeHud::CreateAfterStartUp(*bootstrapper);
     return true;
 }

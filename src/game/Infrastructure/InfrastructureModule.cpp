@@ -2,6 +2,7 @@
 
 #include "Infrastructure/Analytics/AnalyticsService.h"
 #include "Infrastructure/DebugTools/DebugHotKeysController.h"
+#include "Infrastructure/DebugTools/SimpleScreenshoter.h"
 #include "Infrastructure/GameBootstrapper.h"
 #include "Infrastructure/LoadingCurtain.h"
 #include "Infrastructure/SaveLoad/SaveableVariable.h"
@@ -15,6 +16,7 @@ void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoadingCurtain>("LoadingCurtain");
     registry.Register<SaveableVariable>("SaveableVariable");
     registry.Register<DebugHotKeysController>("DebugHotKeysController");
+    registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
     registry.Register<AnalyticsService>("AnalyticsService");
     registry.Register<StateChanger>("StateChanger");
 }
@@ -22,4 +24,5 @@ void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
 void ResetInfrastructureStatics() {
     AnalyticsService::ResetForTests();
     AllServices::ResetForTests();
+    SimpleScreenshoter::ResetForTests();
 }

@@ -1,12 +1,16 @@
 #include "Infrastructure/AssetManagement/AssetProvider.h"
 
 #include "Infrastructure/AssetManagement/AssetPath.h"
+#include "Infrastructure/GameVariables/GameVariables.h"
+#include "Infrastructure/SaveLoad/SaveLoadService.h"
+#include "Infrastructure/Services/AllServices.h"
 #include "support/GameFixture.h"
 
 #include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,14 @@ namespace {
 
 class AssetProviderTest : public game::testing::GameFixture {
 protected:
+    // The HUD's coin counter takes the game variables on creation.
+    void SetUp() override {
+        GameFixture::SetUp();
+        AllServices& services = AllServices::Container();
+        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
+        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+    }
+
     AssetProvider assets;
 };
 

@@ -1,0 +1,30 @@
+#include "Infrastructure/DebugTools/DevModeHud.h"
+
+#include "Infrastructure/Factory/IGameFactory.h"
+#include "Infrastructure/Game.h"
+#include "Infrastructure/GameBootstrapper.h"
+#include "Infrastructure/Services/RequireService.h"
+#include "Infrastructure/States/GameLoopState.h"
+#include "Infrastructure/States/GameStateMachine.h"
+
+#include "engine/core/App.h"
+#include "engine/routines/RoutineWait.h"
+
+namespace {
+
+// The machine is the shell's, which lives as long as the entry component that
+// runs this routine, so the pointer outlives every step of it.
+engine::Routine CreateHudInGameLoop(const GameStateMachine* machine) {
+    co_await engine::Until([machine] { return dynamic_cast<const GameLoopState*>(machine->ActiveState()) != nullptr; });
+    RequireService<IGameFactory>("IGameFactory").CreateHud();
+}
+
+} // namespace
+
+void DevModeHud::CreateAfterStartUp(GameBootstrapper& bootstrapper) {
+    if (!engine::App::IsDevMode() || bootstrapper.Game() == nullptr) {
+        return;
+    }
+    const GameStateMachine* machine = bootstrapper.Game()->StateMachine.get();
+    bootstrapper.StartRoutine([machine] { return CreateHudInGameLoop(machine); });
+}
