@@ -46,14 +46,14 @@ constexpr float SquareMetresPerCollider = 60.0f * 60.0f / 2000.0f;
 
 enum class Shape { BOX, SPHERE, CAPSULE };
 
-struct StaticSpec {
+struct StaticLayout {
     Shape shape;
     glm::vec3 position;
     glm::vec3 size; // box edges; x is the radius of a sphere
     bool trigger;
 };
 
-struct MoverSpec {
+struct MoverLayout {
     glm::vec3 centre;
     float radius;
     float phase;
@@ -63,10 +63,10 @@ struct MoverSpec {
 // A tenth of the colliders walk, a twentieth are trigger zones (half of them on
 // carriers), the rest is static: ground tiles that touch, props standing in them.
 struct Park {
-    std::vector<StaticSpec> statics;
-    std::vector<MoverSpec> movers;
+    std::vector<StaticLayout> statics;
+    std::vector<MoverLayout> movers;
 
-    static glm::vec3 MoverPosition(const MoverSpec& mover, int step) {
+    static glm::vec3 MoverPosition(const MoverLayout& mover, int step) {
         const float angle = mover.phase + WalkSpeed * StepSeconds * static_cast<float>(step) / mover.radius;
         return mover.centre + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * mover.radius;
     }
@@ -123,33 +123,33 @@ public:
         engine::Log::SetConsoleOutput(false);
         _engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
         _world = _engine.FindSystem<engine::PhysicsWorld>();
-        for (const StaticSpec& spec : park.statics) {
+        for (const StaticLayout& layout : park.statics) {
             engine::SceneObject& object = engine::CreateObject("static");
-            object.GetTransform().SetPosition(spec.position);
+            object.GetTransform().SetPosition(layout.position);
             engine::Collider* collider = nullptr;
-            if (spec.shape == Shape::SPHERE) {
+            if (layout.shape == Shape::SPHERE) {
                 auto& sphere = object.Add<engine::SphereCollider>();
-                sphere.SetRadius(spec.size.x);
+                sphere.SetRadius(layout.size.x);
                 collider = &sphere;
             } else {
                 auto& box = object.Add<engine::BoxCollider>();
-                box.SetSize(spec.size);
+                box.SetSize(layout.size);
                 collider = &box;
             }
-            collider->SetIsTrigger(spec.trigger);
-            if (spec.trigger) {
+            collider->SetIsTrigger(layout.trigger);
+            if (layout.trigger) {
                 object.Add<ZoneCounter>();
             }
         }
-        for (const MoverSpec& spec : park.movers) {
+        for (const MoverLayout& layout : park.movers) {
             engine::SceneObject& object = engine::CreateObject("mover");
-            object.GetTransform().SetPosition(Park::MoverPosition(spec, 0));
+            object.GetTransform().SetPosition(Park::MoverPosition(layout, 0));
             object.Add<engine::Body>();
             auto& capsule = object.Add<engine::CapsuleCollider>();
             capsule.SetRadius(CapsuleRadius);
             capsule.SetHeight(CapsuleHeight);
             capsule.SetCenter({0.0f, CapsuleHeight * 0.5f, 0.0f});
-            if (spec.carrier) {
+            if (layout.carrier) {
                 engine::SceneObject& area = engine::CreateObject("area", &object);
                 auto& sphere = area.Add<engine::SphereCollider>();
                 sphere.SetRadius(AreaRadius);
@@ -158,14 +158,14 @@ public:
             }
             _movers.push_back(&object.GetTransform());
         }
-        _specs = park.movers;
+        _layouts = park.movers;
         Step();
     }
 
     void Step() {
         ++_step;
         for (std::size_t i = 0; i < _movers.size(); ++i) {
-            _movers[i]->SetPosition(Park::MoverPosition(_specs[i], _step));
+            _movers[i]->SetPosition(Park::MoverPosition(_layouts[i], _step));
         }
         _world->PhysicsStep(StepSeconds);
     }
@@ -176,7 +176,7 @@ private:
     engine::Engine _engine;
     engine::PhysicsWorld* _world = nullptr;
     std::vector<engine::Transform*> _movers;
-    std::vector<MoverSpec> _specs;
+    std::vector<MoverLayout> _layouts;
     int _step = 0;
 };
 
@@ -194,25 +194,25 @@ public:
             _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
         }
         _world.setForceUpdateAllAabbs(false);
-        for (const StaticSpec& spec : park.statics) {
+        for (const StaticLayout& layout : park.statics) {
             std::unique_ptr<btCollisionShape> shape;
-            if (spec.shape == Shape::SPHERE) {
-                shape = std::make_unique<btSphereShape>(spec.size.x);
+            if (layout.shape == Shape::SPHERE) {
+                shape = std::make_unique<btSphereShape>(layout.size.x);
             } else {
-                shape = std::make_unique<btBoxShape>(btVector3(spec.size.x, spec.size.y, spec.size.z) * 0.5f);
+                shape = std::make_unique<btBoxShape>(btVector3(layout.size.x, layout.size.y, layout.size.z) * 0.5f);
             }
-            Add(std::move(shape), spec.position, {spec.trigger, 0});
+            Add(std::move(shape), layout.position, {layout.trigger, 0});
         }
         int body = 0;
-        for (const MoverSpec& spec : park.movers) {
+        for (const MoverLayout& layout : park.movers) {
             ++body;
-            const glm::vec3 at = Park::MoverPosition(spec, 0);
+            const glm::vec3 at = Park::MoverPosition(layout, 0);
             _moving.push_back(Add(std::make_unique<btCapsuleShape>(CapsuleRadius, CapsuleHeight - 2 * CapsuleRadius),
                                   at + Lift(), {false, body}));
-            _movingSpec.push_back(spec);
-            if (spec.carrier) {
+            _movingLayouts.push_back(layout);
+            if (layout.carrier) {
                 _moving.push_back(Add(std::make_unique<btSphereShape>(AreaRadius), at + Lift(), {true, body}));
-                _movingSpec.push_back(spec);
+                _movingLayouts.push_back(layout);
             }
         }
         Step();
@@ -227,7 +227,7 @@ public:
     void Step() {
         ++_step;
         for (std::size_t i = 0; i < _moving.size(); ++i) {
-            const glm::vec3 at = Park::MoverPosition(_movingSpec[i], _step) + Lift();
+            const glm::vec3 at = Park::MoverPosition(_movingLayouts[i], _step) + Lift();
             _moving[i]->getWorldTransform().setOrigin(btVector3(at.x, at.y, at.z));
             _world.updateSingleAabb(_moving[i]);
         }
@@ -293,7 +293,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
     std::vector<std::unique_ptr<btCollisionObject>> _objects;
     std::vector<btCollisionObject*> _moving;
-    std::vector<MoverSpec> _movingSpec;
+    std::vector<MoverLayout> _movingLayouts;
     std::vector<std::pair<int, int>> _touching;
     int _step = 0;
 };

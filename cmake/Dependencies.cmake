@@ -46,7 +46,7 @@ target_compile_options(imgui_opengl3 PRIVATE -include epoxy/gl.h -w)
 target_include_directories(imgui_opengl3 PUBLIC /usr/include/imgui/backends)
 target_link_libraries(imgui_opengl3 PUBLIC PkgConfig::IMGUI PkgConfig::EPOXY)
 
-# The text of the HUD and the inspector.
+# The text of the HUD and the scene browser.
 find_file(NESTWILD_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
 
 if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)

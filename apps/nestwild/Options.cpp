@@ -134,7 +134,7 @@ std::string Options::Usage() {
            "  --screenshot-at T:PATH  write a PNG of the frame at T seconds to PATH (repeatable)\n"
            "  --save PATH       preferences store file (default: the user's data folder)\n"
            "  --seed N          seed of the random generator (a run with a seed is reproducible)\n"
-           "  --dev             developer mode (developer tools and hot keys; F1 shows the inspector)\n"
+           "  --dev             developer mode (developer tools and hot keys; F1 shows the scene browser)\n"
            "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"

@@ -16,7 +16,7 @@ class AuthoredCall;
 class AuthoredCalls;
 
 // What a reflected field holds. Visitors (loader, record reader and writer,
-// inspector) switch on it and cast the slot to the class that goes with the kind.
+// scene browser) switch on it and cast the slot to the class that goes with the kind.
 enum class FieldKind {
     // Plain values, held by ValueSlot<T>.
     BOOL,

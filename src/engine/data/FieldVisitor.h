@@ -19,7 +19,7 @@ namespace engine {
 //     }
 //
 // Each field reaches the visitor as a type-erased slot, so a visitor (loader,
-// record reader and writer, inspector) is a plain class that switches on the
+// record reader and writer, scene browser) is a plain class that switches on the
 // slot's kind. Reflect must visit the same fields in the same order every time:
 // the loader remembers fields by their position in that walk.
 class FieldVisitor {

@@ -411,7 +411,7 @@ void NavAgent::BeforeCrowdUpdate() {
     _finalApproach = HasPath() && last >= 0 && (agent.cornerFlags[last] & DT_STRAIGHTPATH_END) != 0 &&
                      dtVdist2D(agent.npos, &agent.cornerVerts[last * 3]) <
                          std::max(_stoppingDistance, ArrivalEpsilon) + _speed * FinalApproachSeconds;
-    // Speed and the rest may have been changed by game code or the inspector
+    // Speed and the rest may have been changed by game code or the scene browser
     // since the last step; Detour copies parameters, so hand it the new ones.
     dtCrowdAgentParams params = agent.params;
     const dtCrowdAgentParams current = params;

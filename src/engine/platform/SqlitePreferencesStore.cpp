@@ -103,7 +103,7 @@ bool CheckIntegrity(sqlite3* database, std::string& reason, bool& damaged) {
 // SQLite would take a zero-length file for a valid empty database, but this store
 // writes its header the moment it creates a file, so an empty one was cut short
 // by something else and whatever it held is gone.
-std::optional<std::string> InspectHeader(const fs::path& path) {
+std::optional<std::string> ExamineHeader(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) {
         return std::nullopt;
@@ -225,7 +225,7 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs
             return nullptr;
         }
     }
-    if (std::optional<std::string> damage = InspectHeader(path)) {
+    if (std::optional<std::string> damage = ExamineHeader(path)) {
         failure = {true, *damage};
         return nullptr;
     }

@@ -52,7 +52,7 @@ ImGuiLayer::ImGuiLayer(const std::filesystem::path& fontFile, bool withBackend) 
     ImGui::GetStyle().ScaleAllSizes(2.0f);
     _fonts = std::make_unique<FontLibrary>(*io.Fonts, fontFile);
     // The first font is ImGui's default, which its own windows use.
-    _fonts->Require(InspectorFontSize);
+    _fonts->Require(BrowserFontSize);
     if (_backend) {
         ImGui_ImplOpenGL3_Init("#version 330 core");
     }

@@ -38,10 +38,10 @@ public:
     ImDrawList& Background();
     // Closes the frame and, with the backend, draws it into the bound framebuffer.
     void EndFrame();
-    // Whether ImGui's own windows (the inspector) are under the pointer.
+    // Whether ImGui's own windows (the scene browser) are under the pointer.
     bool WantsPointer() const;
 
-    static constexpr int InspectorFontSize = 26;
+    static constexpr int BrowserFontSize = 26;
 
 private:
     ImGuiContext* _context = nullptr;

@@ -102,8 +102,8 @@ void Renderer::Render() {
     if (_schedule == Schedule::FRAMES_WITH_CAPTURES && _captures.empty()) {
         return;
     }
-    if (App::IsDevMode() && Input::GetKeyDown(DevInspector::ToggleKey)) {
-        _inspector.Toggle();
+    if (App::IsDevMode() && Input::GetKeyDown(DevSceneBrowser::ToggleKey)) {
+        _browser.Toggle();
     }
     _timings = RenderTimings{};
     DrawWorld();
@@ -151,7 +151,7 @@ void Renderer::DrawUi() {
     _ui->Paint(_gui->Background(), camera != nullptr ? &view : nullptr);
     _ui->PaintJoysticks(_gui->Background());
     if (App::IsDevMode()) {
-        _inspector.Draw();
+        _browser.Draw();
     }
     _timings.ownMs += MillisecondsSince(layoutStart);
 

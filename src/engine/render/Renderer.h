@@ -3,7 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/render/DevInspector.h"
+#include "engine/render/DevSceneBrowser.h"
 #include "engine/render/RenderTimings.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class WorldDrawList;
 // Step 9 of the frame: the world through the rendering camera (shapes with
 // their primitive meshes, ground sprites, particles, all under one sun), then
 // the UI over it (canvases in draw order, the held joystick, in dev mode the
-// inspector), all into a framebuffer of the logical screen's size. The window
+// scene browser), all into a framebuffer of the logical screen's size. The window
 // gets a scaled copy of that on Present; screenshots are read from it, so a
 // window and an offscreen run give the same picture.
 //
@@ -48,7 +48,7 @@ public:
     void RequestCapture(std::string path) override;
 
     ImGuiLayer& Gui() { return *_gui; }
-    DevInspector& Inspector() { return _inspector; }
+    DevSceneBrowser& Browser() { return _browser; }
     const RenderTimings& LastTimings() const { return _timings; }
     std::int64_t FramesDrawn() const { return _framesDrawn; }
     // The last frame drawn: RGBA, bottom row first, at the logical screen's size.
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<WorldDrawList> _world;
     std::unique_ptr<ImGuiLayer> _gui;
     std::unique_ptr<UiPainter> _ui;
-    DevInspector _inspector;
+    DevSceneBrowser _browser;
     std::vector<std::string> _captures;
     std::vector<std::uint8_t> _pixels;
     RenderTimings _timings;

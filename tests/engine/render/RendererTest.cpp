@@ -183,19 +183,19 @@ TEST_F(RendererTest, OffscreenRunsDrawOnlyTheFramesThatTakeAPicture) {
     ExpectTestScenePicture(Read(renderer));
 }
 
-// The inspector is ImGui's, and ImGui takes its pointer from the engine's input
+// The scene browser is ImGui's, and ImGui takes its pointer from the engine's input
 // layer: a scripted key opens it and a scripted pointer over it is ImGui's.
-TEST_F(RendererTest, InDevModeAKeyOpensTheInspectorAndScriptedInputReachesIt) {
+TEST_F(RendererTest, InDevModeAKeyOpensTheSceneBrowserAndScriptedInputReachesIt) {
     App::SetDevMode(true);
     Renderer& renderer = Attach();
     ASSERT_FALSE(Load(RenderTestSceneText()).empty());
     RunFrames(1);
-    EXPECT_FALSE(renderer.Inspector().Visible());
-    Scripted().PressKey(DevInspector::ToggleKey);
+    EXPECT_FALSE(renderer.Browser().Visible());
+    Scripted().PressKey(DevSceneBrowser::ToggleKey);
     RunFrames(1);
-    Scripted().ReleaseKey(DevInspector::ToggleKey);
-    EXPECT_TRUE(renderer.Inspector().Visible());
-    // The inspector opens in the upper left corner; the engine's y runs up.
+    Scripted().ReleaseKey(DevSceneBrowser::ToggleKey);
+    EXPECT_TRUE(renderer.Browser().Visible());
+    // The scene browser opens in the upper left corner; the engine's y runs up.
     Scripted().MovePointer(200.0f, 1700.0f);
     RunFrames(2);
     EXPECT_TRUE(renderer.Gui().WantsPointer());

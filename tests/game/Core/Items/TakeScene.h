@@ -15,7 +15,7 @@ namespace items::testing {
 
 // A carrier: a kinematic body with a collection, a taker and a take area whose
 // volume (a trigger sphere of radius 1) sits on a child object with the observer.
-struct CarrierSpec {
+struct CarrierSetup {
     std::string name = "Carrier";
     float x = 0.0f;
     int size = 3;
@@ -27,7 +27,7 @@ struct CarrierSpec {
 };
 
 // A pile: a static box with a collection and its giver.
-struct PileSpec {
+struct PileSetup {
     std::string name = "Pile";
     float x = 0.0f;
     int size = 10;
@@ -47,19 +47,19 @@ class TakeScene : public ItemsFixture {
 protected:
     static std::string Number(float value) { return std::to_string(value); }
 
-    Carrier MakeCarrier(const CarrierSpec& spec) {
-        const std::string id = spec.name;
-        const std::string text = R"({"objects": [{"name": ")" + spec.name + R"(", "id": ")" + id +
-                                 R"(", "position": [)" + Number(spec.x) + R"(, 0, 0], "components": [
+    Carrier MakeCarrier(const CarrierSetup& layout) {
+        const std::string id = layout.name;
+        const std::string text = R"({"objects": [{"name": ")" + layout.name + R"(", "id": ")" + id +
+                                 R"(", "position": [)" + Number(layout.x) + R"(, 0, 0], "components": [
             {"type": "Body"},
             {"type": "ItemsCollection", "_size": )" +
-                                 std::to_string(spec.size) + R"(},
+                                 std::to_string(layout.size) + R"(},
             {"type": "ItemFilter")" +
-                                 (spec.filter.empty() ? "" : ", " + spec.filter) + R"(},
-            {"type": ")" + spec.taker +
+                                 (layout.filter.empty() ? "" : ", " + layout.filter) + R"(},
+            {"type": ")" + layout.taker +
                                  R"(", "_itemCollection": "#)" + id + R"(/ItemsCollection",
              "_takeItemCoolDown": )" +
-                                 Number(spec.coolDown) + R"(, "_filter": "#)" + id +
+                                 Number(layout.coolDown) + R"(, "_filter": "#)" + id +
                                  R"(/ItemFilter", "_isTailAdd": true},
             {"type": "TakeItemArea", "_triggerObserver": "#)" +
                                  id + R"(Area/TriggerObserver", "_itemTaker": "#)" + id +
@@ -83,15 +83,15 @@ protected:
         return carrier;
     }
 
-    ItemsCollection& MakePile(const PileSpec& spec) {
-        const auto roots = Load(R"({"objects": [{"name": ")" + spec.name + R"(", "id": "pile", "position": [)" +
-                                Number(spec.x) + R"(, 0, 0], "components": [
+    ItemsCollection& MakePile(const PileSetup& layout) {
+        const auto roots = Load(R"({"objects": [{"name": ")" + layout.name + R"(", "id": "pile", "position": [)" +
+                                Number(layout.x) + R"(, 0, 0], "components": [
             {"type": "BoxCollider", "size": [1, 1, 1]},
             {"type": "ItemsCollection", "_size": )" +
-                                std::to_string(spec.size) + R"(},
+                                std::to_string(layout.size) + R"(},
             {"type": "ItemGiver", "_itemsCollection": "#pile/ItemsCollection", "_takeCoolDownCoeff": )" +
-                                Number(spec.coefficient) + R"(, "_isBackEnumerating": )" +
-                                (spec.backwards ? "true" : "false") + "}]}]}");
+                                Number(layout.coefficient) + R"(, "_isBackEnumerating": )" +
+                                (layout.backwards ? "true" : "false") + "}]}]}");
         return *roots.at(0)->Get<ItemsCollection>();
     }
 

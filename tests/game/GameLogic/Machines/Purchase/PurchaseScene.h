@@ -19,7 +19,7 @@
 
 namespace machines::testing {
 
-struct ZoneSpec {
+struct ZoneSetup {
     int cost = 100;
     int pictures = 10; // room in the zone's money collection
     float refresh = 0.25f;
@@ -45,7 +45,7 @@ protected:
     static inline const engine::Color Dim{0.5f, 0.5f, 0.5f, 1.0f};
     static inline const engine::Color Lit{0.0f, 1.0f, 0.0f, 1.0f};
 
-    static std::string SceneText(const ZoneSpec& spec) {
+    static std::string SceneText(const ZoneSetup& layout) {
         return R"({"objects": [)" + MachineEntry("Gate") + R"(,
             {"name": "GateZone", "id": "zone", "components": [
                 {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
@@ -53,20 +53,20 @@ protected:
                 {"type": "ActivatableZone", "_zoneSprite": "#zone/WorldSprite",
                  "_defaultColor": [0.5, 0.5, 0.5, 1], "_activeColor": [0, 1, 0, 1]},
                 {"type": "ItemsCollection", "_size": )" +
-               std::to_string(spec.pictures) + R"(},
+               std::to_string(layout.pictures) + R"(},
                 {"type": "MachineActivator", "_machine": "#Gate/Machine", "_cost": )" +
-               std::to_string(spec.cost) + R"(},
+               std::to_string(layout.cost) + R"(},
                 {"type": "SpendMoneyArea", "_machineActivator": "#zone/MachineActivator",
                  "_moneyCollection": "#zone/ItemsCollection", "_zone": "#zone/ActivatableZone"}],
               "children": [{"name": "Price", "id": "price", "components": [
                 {"type": "Label"},
                 {"type": "MachineActivatorViewer", "_machine": "#zone/MachineActivator",
                  "_costTextField": "#price/Label", "_refreshTextDuration": )" +
-               std::to_string(spec.refresh) + R"(, "_viewArrow": )" + (spec.arrow ? "true" : "false") + "}]}]}]}";
+               std::to_string(layout.refresh) + R"(, "_viewArrow": )" + (layout.arrow ? "true" : "false") + "}]}]}]}";
     }
 
-    Zone LoadZone(const ZoneSpec& spec = {}) {
-        const auto roots = Load(SceneText(spec));
+    Zone LoadZone(const ZoneSetup& layout = {}) {
+        const auto roots = Load(SceneText(layout));
         Zone zone;
         if (roots.size() != 2) {
             ADD_FAILURE() << "the zone scene did not load";

@@ -11,7 +11,7 @@ class SceneObject;
 // every root, and for the chosen object its active flag, its transform and each
 // component's reflected fields, edited live through the same reflection the
 // scene files use. Shown and hidden with a key; drawn with ImGui inside the frame.
-class DevInspector {
+class DevSceneBrowser {
 public:
     static constexpr Key ToggleKey = Key::F1;
 

@@ -1,4 +1,4 @@
-#include "engine/render/DevInspector.h"
+#include "engine/render/DevSceneBrowser.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -132,13 +132,13 @@ private:
 
 } // namespace
 
-void DevInspector::Draw() {
+void DevSceneBrowser::Draw() {
     if (!_visible) {
         return;
     }
     ImGui::SetNextWindowPos(ImVec2(20.0f, 20.0f), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(760.0f, 1100.0f), ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Inspector", &_visible)) {
+    if (!ImGui::Begin("Scene browser", &_visible)) {
         ImGui::End();
         return;
     }
@@ -154,7 +154,7 @@ void DevInspector::Draw() {
     ImGui::End();
 }
 
-void DevInspector::DrawTree(SceneObject& object) {
+void DevSceneBrowser::DrawTree(SceneObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.ChildCount() == 0) {
         flags |= ImGuiTreeNodeFlags_Leaf;
@@ -180,7 +180,7 @@ void DevInspector::DrawTree(SceneObject& object) {
     }
 }
 
-void DevInspector::DrawSelection(SceneObject& object) {
+void DevSceneBrowser::DrawSelection(SceneObject& object) {
     ImGui::Text("%s", object.Name().c_str());
     bool active = object.ActiveSelf();
     if (ImGui::Checkbox("active", &active)) {
