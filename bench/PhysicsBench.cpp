@@ -22,10 +22,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Log.h"
 
-#include <benchmark/benchmark.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
-
 #include <glm/vec3.hpp>
 
 #include <cmath>
@@ -81,7 +80,8 @@ struct Park {
         const int carriers = colliders / 40;
         const int zones = colliders / 20 - carriers;
         for (int i = 0; i < moverCount; ++i) {
-            movers.push_back({{along(9.0f), 0.0f, along(9.0f)}, between(3.0f, 8.0f), between(0.0f, 6.28f), i < carriers});
+            movers.push_back(
+                {{along(9.0f), 0.0f, along(9.0f)}, between(3.0f, 8.0f), between(0.0f, 6.28f), i < carriers});
         }
         for (int i = 0; i < zones; ++i) {
             statics.push_back({Shape::BOX, {along(2.0f), 0.5f, along(2.0f)}, {3.0f, 1.0f, 3.0f}, true});

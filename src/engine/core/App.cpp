@@ -23,15 +23,25 @@ AppState& State() {
 
 } // namespace
 
-bool App::IsDevMode() { return State().dev; }
-void App::SetDevMode(bool dev) { State().dev = dev; }
-Event<>& App::Quitting() { return *State().quitting; }
-PreferencesStore& App::Preferences() { return *State().preferences; }
+bool App::IsDevMode() {
+    return State().dev;
+}
+void App::SetDevMode(bool dev) {
+    State().dev = dev;
+}
+Event<>& App::Quitting() {
+    return *State().quitting;
+}
+PreferencesStore& App::Preferences() {
+    return *State().preferences;
+}
 
 void App::SetPreferences(PreferencesStore* store) {
     State().preferences = store != nullptr ? store : &State().fallback;
 }
 
-void App::Reset() { State().quitting = std::make_unique<Event<>>(); }
+void App::Reset() {
+    State().quitting = std::make_unique<Event<>>();
+}
 
 } // namespace engine

@@ -18,7 +18,9 @@ Component::Component() : _sequence(nextSequence++) {}
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) {
@@ -32,7 +34,9 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Reflect(FieldVisitor& /*visitor*/) {}
 
-std::string Component::TypeName() const { return DemangledName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return DemangledName(typeid(*this));
+}
 
 bool Component::CanStartRoutine() const {
     if (_owner != nullptr && _owner->ActiveInTree() && !_destroying) {

@@ -99,9 +99,9 @@ private:
     SceneObject* _owner = nullptr;
     std::uint64_t _sequence;
     bool _enabled = true;
-    bool _created = false;    // OnCreate has run
-    bool _live = false;       // OnEnable has run and OnDisable not since
-    bool _started = false;    // OnStart has run
+    bool _created = false; // OnCreate has run
+    bool _live = false;    // OnEnable has run and OnDisable not since
+    bool _started = false; // OnStart has run
     bool _startQueued = false;
     bool _destroying = false; // Destroy was requested: silenced until freed in step 10
     SubscriptionBag _lifetime;

@@ -37,9 +37,13 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { _systems.push_back(std::move(system)); }
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    _systems.push_back(std::move(system));
+}
 
 void Engine::NotifySceneActivated(Scene& scene) {
     for (auto& system : _systems) {

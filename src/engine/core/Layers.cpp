@@ -41,7 +41,9 @@ int Layers::Index(std::string_view name) {
     return -1;
 }
 
-const std::string& Layers::Name(int index) { return Table().names.at(static_cast<std::size_t>(index)); }
+const std::string& Layers::Name(int index) {
+    return Table().names.at(static_cast<std::size_t>(index));
+}
 
 std::uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
     std::uint32_t mask = 0;
@@ -83,7 +85,9 @@ void Layers::Configure(const std::vector<std::string>& names) {
     }
 }
 
-void Layers::Reset() { Table().Clear(); }
+void Layers::Reset() {
+    Table().Clear();
+}
 
 bool Tags::IsDefined(std::string_view tag) {
     const auto& tags = TagList();
@@ -99,6 +103,8 @@ void Tags::Configure(const std::vector<std::string>& tags) {
     }
 }
 
-const std::vector<std::string>& Tags::All() { return TagList(); }
+const std::vector<std::string>& Tags::All() {
+    return TagList();
+}
 
 } // namespace engine

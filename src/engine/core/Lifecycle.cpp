@@ -176,13 +176,13 @@ void Lifecycle::RunStartPhase() {
 }
 
 void Lifecycle::AddTicking(Component& component) {
-    auto position = std::upper_bound(_ticking.begin(), _ticking.end(), &component,
-                                     [](const Component* a, const Component* b) {
-                                         if (b == nullptr) {
-                                             return true;
-                                         }
-                                         return RunsBefore(a, b);
-                                     });
+    auto position =
+        std::upper_bound(_ticking.begin(), _ticking.end(), &component, [](const Component* a, const Component* b) {
+            if (b == nullptr) {
+                return true;
+            }
+            return RunsBefore(a, b);
+        });
     _ticking.insert(position, &component);
 }
 

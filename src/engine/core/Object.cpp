@@ -12,6 +12,8 @@ Object::Object() : _slot(ObjectRegistry::Acquire(this)), _id(nextObjectId++) {
     _generation = ObjectRegistry::GenerationOf(_slot);
 }
 
-Object::~Object() { ObjectRegistry::Release(_slot); }
+Object::~Object() {
+    ObjectRegistry::Release(_slot);
+}
 
 } // namespace engine

@@ -33,6 +33,8 @@ void ObjectRegistry::Release(std::uint32_t slot) {
     FreeSlots().push_back(slot);
 }
 
-std::size_t ObjectRegistry::LiveCount() { return Entries().size() - 1 - FreeSlots().size(); }
+std::size_t ObjectRegistry::LiveCount() {
+    return Entries().size() - 1 - FreeSlots().size();
+}
 
 } // namespace engine

@@ -21,8 +21,7 @@ public:
     static void Release(std::uint32_t slot);
     static std::uint32_t GenerationOf(std::uint32_t slot) { return Entries()[slot].generation; }
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
-        return slot < Entries().size() && Entries()[slot].generation == generation &&
-               Entries()[slot].object != nullptr;
+        return slot < Entries().size() && Entries()[slot].generation == generation && Entries()[slot].object != nullptr;
     }
     static Object* Get(std::uint32_t slot) { return Entries()[slot].object; }
     static std::size_t LiveCount();

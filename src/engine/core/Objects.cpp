@@ -41,7 +41,9 @@ SceneObject* Wake(SceneObject* root) {
 
 } // namespace
 
-SceneObject* Instantiate(const TemplateRef& templateRef) { return Wake(BuildInstance(templateRef, nullptr)); }
+SceneObject* Instantiate(const TemplateRef& templateRef) {
+    return Wake(BuildInstance(templateRef, nullptr));
+}
 
 SceneObject* Instantiate(const TemplateRef& templateRef, const glm::vec3& position) {
     SceneObject* root = BuildInstance(templateRef, nullptr);

@@ -73,7 +73,8 @@ template <class T> std::vector<T*> FindAll() {
 
 // A routine stopped by disposing the subscription: `.OwnedBy(component)` ties it
 // to a component's lifetime, `.In(bag)` to a bag.
-template <class Callable, class... Args> [[nodiscard]] Subscription RunCancellable(Callable&& callable, Args&&... args) {
+template <class Callable, class... Args>
+[[nodiscard]] Subscription RunCancellable(Callable&& callable, Args&&... args) {
     return RoutineScheduler::Current().RunCancellable(std::forward<Callable>(callable), std::forward<Args>(args)...);
 }
 

@@ -12,7 +12,9 @@ SceneManager::SceneManager(Engine& engine) : _engine(engine), _active(std::make_
 
 SceneManager::~SceneManager() = default;
 
-const std::string& SceneManager::ActiveSceneName() const { return _active->Name(); }
+const std::string& SceneManager::ActiveSceneName() const {
+    return _active->Name();
+}
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& sceneName) {
     auto operation = std::make_shared<SceneLoadOperation>(sceneName);

@@ -17,7 +17,9 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-bool SceneObject::ParentActive() const { return _parent == nullptr || _parent->_activeInTree; }
+bool SceneObject::ParentActive() const {
+    return _parent == nullptr || _parent->_activeInTree;
+}
 
 void SceneObject::RefreshActiveInTree(std::vector<SceneObject*>& changed) {
     const bool now = _activeSelf && !_held && ParentActive();

@@ -17,9 +17,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->SetParent(parent ? &parent->Owner() : nullptr, worldPositionStays);
 }
 
-int Transform::ChildCount() const { return _owner->ChildCount(); }
+int Transform::ChildCount() const {
+    return _owner->ChildCount();
+}
 
-Transform& Transform::GetChild(int index) const { return _owner->Child(index).GetTransform(); }
+Transform& Transform::GetChild(int index) const {
+    return _owner->Child(index).GetTransform();
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->Parent()) {
@@ -74,9 +78,13 @@ const glm::mat4& Transform::LocalToWorld() const {
     return _localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 glm::quat Transform::Rotation() const {
     UpdateCache();
@@ -113,15 +121,23 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(WorldToLocal() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(Rotation()) * direction;
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 void Transform::SetForward(const glm::vec3& forward) {
     if (glm::dot(forward, forward) < 1e-12f) {
@@ -136,6 +152,8 @@ void Transform::SetForward(const glm::vec3& forward) {
     SetRotation(glm::quatLookAtLH(direction, up));
 }
 
-void Transform::LookAt(const glm::vec3& worldPoint) { SetForward(worldPoint - Position()); }
+void Transform::LookAt(const glm::vec3& worldPoint) {
+    SetForward(worldPoint - Position());
+}
 
 } // namespace engine

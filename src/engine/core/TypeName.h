@@ -8,6 +8,8 @@ namespace engine {
 // Readable C++ name of a type ("Internal::Core::Items::ItemGiver"), for log lines.
 std::string DemangledName(const std::type_info& type);
 
-template <class T> std::string TypeNameOf() { return DemangledName(typeid(T)); }
+template <class T> std::string TypeNameOf() {
+    return DemangledName(typeid(T));
+}
 
 } // namespace engine

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> KeyFields{"time", "value", "inTangent", "outTangent"};
 
-std::array<float*, 4> FieldsOf(Keyframe& key) { return {&key.time, &key.value, &key.inTangent, &key.outTangent}; }
+std::array<float*, 4> FieldsOf(Keyframe& key) {
+    return {&key.time, &key.value, &key.inTangent, &key.outTangent};
+}
 
 bool ReadNumber(const JsonValue& node, const std::string& where, float& out, std::string& error) {
     if (!node.IsNumber()) {

@@ -93,6 +93,8 @@ Subscription MessageBus::ReceiveErased(std::type_index type, std::function<void(
     return Subscription(_core, id);
 }
 
-int MessageBus::ReceiverCount() const { return _core->Count(); }
+int MessageBus::ReceiverCount() const {
+    return _core->Count();
+}
 
 } // namespace engine

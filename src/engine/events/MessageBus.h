@@ -33,12 +33,13 @@ public:
 
     template <class T>
     [[nodiscard]] Subscription Receive(std::function<bool(const T&)> predicate, std::function<void(const T&)> handler) {
-        return ReceiveErased(typeid(T), [predicate = std::move(predicate), handler = std::move(handler)](const void* m) {
-            const T& message = *static_cast<const T*>(m);
-            if (!predicate || predicate(message)) {
-                handler(message);
-            }
-        });
+        return ReceiveErased(typeid(T),
+                             [predicate = std::move(predicate), handler = std::move(handler)](const void* m) {
+                                 const T& message = *static_cast<const T*>(m);
+                                 if (!predicate || predicate(message)) {
+                                     handler(message);
+                                 }
+                             });
     }
 
     template <class T> [[nodiscard]] Subscription Receive(std::function<void(const T&)> handler) {

@@ -31,6 +31,8 @@ void Subscription::Dispose() {
     }
 }
 
-void Subscription::In(SubscriptionBag& bag) { bag.Add(std::move(*this)); }
+void Subscription::In(SubscriptionBag& bag) {
+    bag.Add(std::move(*this));
+}
 
 } // namespace engine

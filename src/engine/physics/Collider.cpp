@@ -58,7 +58,9 @@ void Collider::OnDisable() {
     }
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+    OnDisable();
+}
 
 void Collider::ShapeChanged() {
     if (_world != nullptr) {

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-PhysicsWorld* World() { return Engine::HasCurrent() ? Engine::Current().FindSystem<PhysicsWorld>() : nullptr; }
+PhysicsWorld* World() {
+    return Engine::HasCurrent() ? Engine::Current().FindSystem<PhysicsWorld>() : nullptr;
+}
 } // namespace
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -7,9 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
+#include <btBulletCollisionCommon.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -49,7 +48,9 @@ const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
     return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
 
-std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+std::uint32_t LayerBit(int layer) {
+    return 1u << static_cast<unsigned>(layer);
+}
 
 void SetFilter(btCollisionObject& object, int body, int layer, bool trigger) {
     object.setUserIndex(body);
@@ -115,8 +116,12 @@ private:
     const LayerMatrix* _layers;
 };
 
-btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 btTransform PoseOf(const ColliderShape& shape) {
     const glm::quat& q = shape.rotation;
@@ -145,8 +150,7 @@ std::unique_ptr<btConvexShape> BuildShape(const ColliderShape& shape) {
 // Queries read the layer live: only a step needs the layer that the broadphase filtered by.
 bool QueryAccepts(const btBroadphaseProxy* proxy, std::uint32_t layerMask) {
     const Collider* collider = ColliderOf(ObjectOf(proxy));
-    return collider != nullptr && (LayerBit(collider->Owner().Layer()) & layerMask) != 0 &&
-           !collider->IsDestroying();
+    return collider != nullptr && (LayerBit(collider->Owner().Layer()) & layerMask) != 0 && !collider->IsDestroying();
 }
 
 // Closest hit, skipping colliders the ray starts in.
@@ -306,7 +310,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     _watch.pop_back();
 }
 
-void PhysicsWorld::ShapeChanged(Collider& collider) { MarkDirty(collider, true); }
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    MarkDirty(collider, true);
+}
 
 void PhysicsWorld::MarkDirty(const Collider& collider, bool shape) {
     if (collider._world != this) {
@@ -466,8 +472,8 @@ PhysicsWorld::PairStats PhysicsWorld::CountPairs() const {
     stats.narrowphasePairs = cache->getNumOverlappingPairs();
     const btBroadphasePairArray& pairs = const_cast<btOverlappingPairCache*>(cache)->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const bool noBody = ObjectOf(pairs[i].m_pProxy0)->getUserIndex() == 0 &&
-                            ObjectOf(pairs[i].m_pProxy1)->getUserIndex() == 0;
+        const bool noBody =
+            ObjectOf(pairs[i].m_pProxy0)->getUserIndex() == 0 && ObjectOf(pairs[i].m_pProxy1)->getUserIndex() == 0;
         stats.staticPairs += noBody ? 1 : 0;
     }
     return stats;
@@ -531,8 +537,8 @@ void PhysicsWorld::Deliver(const TriggerPairs::Event& event, Collider& self, Col
 
 // Queries
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::uint32_t layerMask) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                std::uint32_t layerMask) {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) {
         return std::nullopt;
@@ -566,7 +572,8 @@ std::vector<Collider*> PhysicsWorld::SphereOverlap(const glm::vec3& center, floa
     TouchingSphere callback(probe, layerMask, colliders);
     _bullet->world.contactTest(&probe, callback);
     // A collider touched at several points comes once; ids are creation order.
-    std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });
+    std::sort(colliders.begin(), colliders.end(),
+              [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
     return colliders;
 }

@@ -56,8 +56,9 @@ const std::vector<TriggerPairs::Event>& TriggerPairs::FinishStep() {
     std::sort(_fresh.begin(), _fresh.end(), [](const Fresh& x, const Fresh& y) {
         return x.key.low != y.key.low ? x.key.low < y.key.low : x.key.high < y.key.high;
     });
-    _fresh.erase(std::unique(_fresh.begin(), _fresh.end(), [](const Fresh& x, const Fresh& y) { return x.key == y.key; }),
-                 _fresh.end());
+    _fresh.erase(
+        std::unique(_fresh.begin(), _fresh.end(), [](const Fresh& x, const Fresh& y) { return x.key == y.key; }),
+        _fresh.end());
     for (const Fresh& fresh : _fresh) {
         _index.emplace(fresh.key, _records.size());
         _records.push_back({fresh.key, fresh.low, fresh.high, _step});
@@ -102,7 +103,9 @@ void TriggerPairs::Forget(std::uint64_t collider) {
     }
 }
 
-bool TriggerPairs::Contains(std::uint64_t a, std::uint64_t b) const { return _index.contains(MakeKey(a, b)); }
+bool TriggerPairs::Contains(std::uint64_t a, std::uint64_t b) const {
+    return _index.contains(MakeKey(a, b));
+}
 
 void TriggerPairs::Kill(Record& record) {
     record.dead = true;

@@ -55,7 +55,9 @@ void Log::Write(LogChannel channel, LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetConsoleOutput(bool enabled) { State().console = enabled; }
+void Log::SetConsoleOutput(bool enabled) {
+    State().console = enabled;
+}
 
 void Log::StartCapture() {
     State().capturing = true;
@@ -67,7 +69,9 @@ void Log::StopCapture() {
     State().captured.clear();
 }
 
-std::vector<LogLine> Log::Captured() { return State().captured; }
+std::vector<LogLine> Log::Captured() {
+    return State().captured;
+}
 
 std::vector<LogLine> Log::TakeCaptured() {
     std::vector<LogLine> lines;
@@ -75,6 +79,8 @@ std::vector<LogLine> Log::TakeCaptured() {
     return lines;
 }
 
-int Log::ErrorCount() { return State().errors; }
+int Log::ErrorCount() {
+    return State().errors;
+}
 
 } // namespace engine

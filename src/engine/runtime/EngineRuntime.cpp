@@ -56,7 +56,9 @@ void EngineRuntime::InstallSystems() {
     _engine.AddSystem(std::make_unique<Navigation>());
 }
 
-std::optional<LoadError> EngineRuntime::LoadProjectSettings() { return engine::LoadProjectSettings(_assetsRoot); }
+std::optional<LoadError> EngineRuntime::LoadProjectSettings() {
+    return engine::LoadProjectSettings(_assetsRoot);
+}
 
 std::optional<LoadError> EngineRuntime::LoadSceneNow(const std::string& sceneName) {
     std::string error;

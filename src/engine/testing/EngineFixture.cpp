@@ -29,7 +29,9 @@ std::vector<std::string> LinesOf(LogChannel channel) {
 
 } // namespace
 
-void EngineFixture::AddStaticReset(std::function<void()> reset) { StaticResets().push_back(std::move(reset)); }
+void EngineFixture::AddStaticReset(std::function<void()> reset) {
+    StaticResets().push_back(std::move(reset));
+}
 
 void EngineFixture::ResetStatics() {
     for (auto& reset : StaticResets()) {
@@ -95,7 +97,9 @@ void EngineFixture::OnEngineStarted(std::function<void(Engine&)> setUp) {
     _setUps.push_back(std::move(setUp));
 }
 
-void EngineFixture::OnEngineStopping(std::function<void()> tearDown) { _tearDowns.push_back(std::move(tearDown)); }
+void EngineFixture::OnEngineStopping(std::function<void()> tearDown) {
+    _tearDowns.push_back(std::move(tearDown));
+}
 
 void EngineFixture::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -113,8 +117,12 @@ void EngineFixture::Restart() {
     StartEngine();
 }
 
-std::vector<std::string> EngineFixture::GameLines() const { return LinesOf(LogChannel::GAME); }
-std::vector<std::string> EngineFixture::EngineLines() const { return LinesOf(LogChannel::ENGINE); }
+std::vector<std::string> EngineFixture::GameLines() const {
+    return LinesOf(LogChannel::GAME);
+}
+std::vector<std::string> EngineFixture::EngineLines() const {
+    return LinesOf(LogChannel::ENGINE);
+}
 
 std::vector<std::string> EngineFixture::TakeErrors() {
     std::vector<std::string> errors;

@@ -1,11 +1,11 @@
 #include "engine/ui/PointerRouter.h"
 
-#include "engine/ui/Camera.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiPicker.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/ui/Camera.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/UiRect.h"
 
-#include "engine/ui/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 
 #include <glm/vec4.hpp>

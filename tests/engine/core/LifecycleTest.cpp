@@ -11,12 +11,18 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-void Frame() { Engine::Current().Frame(1.0f / 60.0f); }
+void Frame() {
+    Engine::Current().Frame(1.0f / 60.0f);
+}
 
 // An object built held (as a scene file builds it), woken later by Release.
-SceneObject& Held(const std::string& name) { return Engine::Current().Scenes().ActiveScene().CreateRoot(name, true); }
+SceneObject& Held(const std::string& name) {
+    return Engine::Current().Scenes().ActiveScene().CreateRoot(name, true);
+}
 
-void Release(std::vector<SceneObject*> roots) { Engine::Current().GetLifecycle().Release(roots); }
+void Release(std::vector<SceneObject*> roots) {
+    Engine::Current().GetLifecycle().Release(roots);
+}
 
 Recorder& Quiet(Recorder& recorder) {
     recorder.recordTicks = false;
@@ -29,7 +35,9 @@ struct Scenario {
     Journal expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
+std::ostream& operator<<(std::ostream& out, const Scenario& scenario) {
+    return out << scenario.name;
+}
 
 // The journal outlives the engine: teardown destroys the recorders, which still write.
 class LifecycleScenarioTest : public EngineFixture, public ::testing::WithParamInterface<Scenario> {
@@ -221,8 +229,7 @@ TEST_F(LifecycleTest, NoTickBeforeOnStartForObjectsCreatedDuringUpdate) {
         << "an object made in step 5 must not tick before it starts";
     RunFrames(1); // the second frame also holds the first physics step
     EXPECT_THAT(journal, ::testing::ElementsAre("spawner.OnStart", "late.OnCreate", "late.OnEnable", "late.OnStart",
-                                                "late.OnPhysicsStep",
-                                                "late.OnUpdate", "late.OnAfterUpdate"));
+                                                "late.OnPhysicsStep", "late.OnUpdate", "late.OnAfterUpdate"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "Recorder.h"
+
 #include "engine/core/App.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneSource.h"

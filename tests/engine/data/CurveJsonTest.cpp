@@ -12,7 +12,9 @@ Curve Hill() {
     return Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 3.0f, -1.0f}, {4.0f, 0.0f, 0.0f, 0.0f}});
 }
 
-Curve Named(const char* name) { return Curve::Preset(name).value(); }
+Curve Named(const char* name) {
+    return Curve::Preset(name).value();
+}
 
 TEST(CurveJsonTest, ReadsPresetNamesAndBothKeyForms) {
     struct Form {

@@ -1,7 +1,8 @@
+#include "engine/physics/ColliderShape.h"
+
 #include "PhysicsFixture.h"
 
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/ColliderShape.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -45,8 +46,8 @@ TEST_F(ColliderShapeTest, BoxAndCapsuleScalePerAxis) {
         float halfLength;
     };
     const Case cases[] = {
-        {1, {1, 1, 1}, 0.5f, 1.0f},  // upright, 0.5 m caps
-        {0, {2, 1, 3}, 1.5f, 1.5f},  // radius from the larger cross axis, length from its own
+        {1, {1, 1, 1}, 0.5f, 1.0f},    // upright, 0.5 m caps
+        {0, {2, 1, 3}, 1.5f, 1.5f},    // radius from the larger cross axis, length from its own
         {2, {1, 1, 0.2f}, 0.5f, 0.0f}, // shorter than its caps: a sphere
     };
     for (const Case& c : cases) {

@@ -1,10 +1,11 @@
+#include "engine/physics/PhysicsComponents.h"
+
 #include "PhysicsFixture.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TemplateCatalogue.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsComponents.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
+#include "engine/physics/Physics.h"
+
 #include "PhysicsFixture.h"
 
 #include "engine/core/Objects.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,12 +101,8 @@ TEST_F(RaycastTest, LayerMaskSelectsWhatIsHitIncludingTheTopLayer) {
         Collider* expected;
     };
     const MaskCase cases[] = {
-        {Layers::All, nearBox},
-        {1u << 31, nearBox},
-        {~(1u << 31), farBox},
-        {1u << 2, farBox},
-        {1u << 0, nullptr},
-        {0u, nullptr},
+        {Layers::All, nearBox}, {1u << 31, nearBox}, {~(1u << 31), farBox},
+        {1u << 2, farBox},      {1u << 0, nullptr},  {0u, nullptr},
     };
     for (const MaskCase& maskCase : cases) {
         const auto hit = Cast({0, 0, 0}, 100.0f, maskCase.mask);

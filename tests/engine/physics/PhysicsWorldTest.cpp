@@ -14,7 +14,9 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-void MoveTo(Collider& collider, float x) { collider.GetTransform().SetPosition({x, 0.0f, 0.0f}); }
+void MoveTo(Collider& collider, float x) {
+    collider.GetTransform().SetPosition({x, 0.0f, 0.0f});
+}
 
 class TriggerSequenceTest : public PhysicsFixture {};
 
@@ -26,12 +28,12 @@ TEST_F(TriggerSequenceTest, BodyMovingIntoThroughAndOutOfTrigger) {
     Record(zone, journal);
     Record(mover, journal);
     // The zone's streams come after its components' hooks.
-    Subscription enter =
-        zone.Owner().Triggers().Enter.Subscribe([&](Collider& c) { journal.push_back("stream enter " + c.Owner().Name()); });
-    Subscription stay =
-        zone.Owner().Triggers().Stay.Subscribe([&](Collider& c) { journal.push_back("stream stay " + c.Owner().Name()); });
-    Subscription exit =
-        zone.Owner().Triggers().Exit.Subscribe([&](Collider& c) { journal.push_back("stream exit " + c.Owner().Name()); });
+    Subscription enter = zone.Owner().Triggers().Enter.Subscribe(
+        [&](Collider& c) { journal.push_back("stream enter " + c.Owner().Name()); });
+    Subscription stay = zone.Owner().Triggers().Stay.Subscribe(
+        [&](Collider& c) { journal.push_back("stream stay " + c.Owner().Name()); });
+    Subscription exit = zone.Owner().Triggers().Exit.Subscribe(
+        [&](Collider& c) { journal.push_back("stream exit " + c.Owner().Name()); });
 
     struct Step {
         float x;
@@ -95,7 +97,9 @@ struct LeaveCase {
     std::function<void(Collider& zone, Collider& mover)> comeBack; // null: gone for good
 };
 
-std::ostream& operator<<(std::ostream& out, const LeaveCase& leaveCase) { return out << leaveCase.name; }
+std::ostream& operator<<(std::ostream& out, const LeaveCase& leaveCase) {
+    return out << leaveCase.name;
+}
 
 class LeaveInsideTest : public PhysicsFixture, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -120,16 +124,15 @@ TEST_P(LeaveInsideTest, ReportsNoExitAndANewEnterOnReturn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaveInsideTest,
-    ::testing::Values(
-        LeaveCase{"DisableCollider", [](Collider&, Collider& m) { m.SetEnabled(false); },
-                  [](Collider&, Collider& m) { m.SetEnabled(true); }},
-        LeaveCase{"DisableTrigger", [](Collider& z, Collider&) { z.SetEnabled(false); },
-                  [](Collider& z, Collider&) { z.SetEnabled(true); }},
-        LeaveCase{"DeactivateObject", [](Collider&, Collider& m) { m.Owner().SetActive(false); },
-                  [](Collider&, Collider& m) { m.Owner().SetActive(true); }},
-        LeaveCase{"DestroyObject", [](Collider&, Collider& m) { Destroy(m.Owner()); }, nullptr},
-        LeaveCase{"DestroyCollider", [](Collider&, Collider& m) { Destroy(m); }, nullptr},
-        LeaveCase{"DestroyTriggerObject", [](Collider& z, Collider&) { Destroy(z.Owner()); }, nullptr}),
+    ::testing::Values(LeaveCase{"DisableCollider", [](Collider&, Collider& m) { m.SetEnabled(false); },
+                                [](Collider&, Collider& m) { m.SetEnabled(true); }},
+                      LeaveCase{"DisableTrigger", [](Collider& z, Collider&) { z.SetEnabled(false); },
+                                [](Collider& z, Collider&) { z.SetEnabled(true); }},
+                      LeaveCase{"DeactivateObject", [](Collider&, Collider& m) { m.Owner().SetActive(false); },
+                                [](Collider&, Collider& m) { m.Owner().SetActive(true); }},
+                      LeaveCase{"DestroyObject", [](Collider&, Collider& m) { Destroy(m.Owner()); }, nullptr},
+                      LeaveCase{"DestroyCollider", [](Collider&, Collider& m) { Destroy(m); }, nullptr},
+                      LeaveCase{"DestroyTriggerObject", [](Collider& z, Collider&) { Destroy(z.Owner()); }, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 // Who may pair with whom: a trigger in the pair, and two different bodies.
@@ -144,7 +147,9 @@ struct PairCase {
     bool pairs;
 };
 
-std::ostream& operator<<(std::ostream& out, const PairCase& pairCase) { return out << pairCase.name; }
+std::ostream& operator<<(std::ostream& out, const PairCase& pairCase) {
+    return out << pairCase.name;
+}
 
 class PairRuleTest : public PhysicsFixture, public ::testing::WithParamInterface<PairCase> {
 protected:
@@ -284,7 +289,9 @@ struct LayerCase {
     bool pairs;
 };
 
-std::ostream& operator<<(std::ostream& out, const LayerCase& layerCase) { return out << layerCase.name; }
+std::ostream& operator<<(std::ostream& out, const LayerCase& layerCase) {
+    return out << layerCase.name;
+}
 
 class LayerMatrixTest : public PhysicsFixture, public ::testing::WithParamInterface<LayerCase> {
 protected:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <dlfcn.h>
-
 #include <initializer_list>
 
 namespace engine::testing {
@@ -14,9 +13,8 @@ namespace engine::testing {
 // changes nothing but the sanitizer's view of the driver.
 inline void KeepGlDriversResident() {
     static const bool loaded = [] {
-        for (const char* library :
-             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so", "libEGL_mesa.so.0",
-              "libGLX_mesa.so.0", "libEGL.so.1", "libGL.so.1"}) {
+        for (const char* library : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so",
+                                    "libEGL_mesa.so.0", "libGLX_mesa.so.0", "libEGL.so.1", "libGL.so.1"}) {
             // A library that is not there changes nothing here.
             dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
         }

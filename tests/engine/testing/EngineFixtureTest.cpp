@@ -12,7 +12,6 @@
 namespace engine::testing {
 namespace {
 
-
 class EngineFixtureTest : public EngineFixture {};
 
 TEST_F(EngineFixtureTest, RestartKeepsTheStoreAndDropsEverythingElse) {

@@ -8,6 +8,7 @@
 // Prints "clicks N" and "drawn N"; exits 0 once the picture is written.
 
 #include "../ResidentGlDrivers.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/input/ScriptedInput.h"

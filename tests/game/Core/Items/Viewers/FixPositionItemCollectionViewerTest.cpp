@@ -37,7 +37,8 @@ protected:
     }
 
     void Register(const std::string& item) {
-        RunFrameDoing([&] { ASSERT_TRUE(Get<ItemsCollection>("Pile").TryRegisterItem(Get<Item>(item), true)) << item; });
+        RunFrameDoing(
+            [&] { ASSERT_TRUE(Get<ItemsCollection>("Pile").TryRegisterItem(Get<Item>(item), true)) << item; });
     }
     std::string SlotName(const std::string& item) {
         ItemSlot* slot = Get<FixPositionItemCollectionViewer>("Viewer").SlotOf(Get<Item>(item));
