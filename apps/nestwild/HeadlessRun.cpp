@@ -3,6 +3,7 @@
 #include "Autoplay.h"
 #include "GameSetup.h"
 #include "RunServices.h"
+#include "StateHash.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -94,7 +95,7 @@ int HeadlessRun::Run() {
         }
         std::optional<Autoplay> autoplay;
         if (_options.autoplay) {
-            autoplay.emplace(setup.Runtime().Scripted(), std::cout);
+            autoplay.emplace(setup.Runtime().Scripted(), _out);
         }
         if (!setup.Start()) {
             status = 1;
@@ -116,6 +117,10 @@ int HeadlessRun::Run() {
                     status = 1;
                     break;
                 }
+            }
+            if (status == 0 && _options.stateHash) {
+                _finalStateHash = StateHash::OfRunningGame().Hex();
+                _out << "state-hash " << *_finalStateHash << "\n";
             }
         }
         engine.Quit();

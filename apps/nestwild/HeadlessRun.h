@@ -3,7 +3,9 @@
 #include "Options.h"
 
 #include <cstdint>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,11 @@ class HeadlessRun {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    explicit HeadlessRun(const Options& options) : _options(options) {}
+    explicit HeadlessRun(const Options& options, std::ostream& out = std::cout) : _options(options), _out(out) {}
     int Run();
+
+    // The digest of the state after the last frame, when --state-hash asked for it.
+    const std::optional<std::string>& FinalStateHash() const { return _finalStateHash; }
 
 private:
     int FrameBudget() const;
@@ -27,4 +32,6 @@ private:
     bool PlanScreenshots(int frames, std::multimap<std::int64_t, std::string>& plan) const;
 
     const Options& _options;
+    std::ostream& _out;
+    std::optional<std::string> _finalStateHash;
 };

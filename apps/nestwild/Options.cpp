@@ -55,6 +55,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             options.dev = true;
         } else if (argument == "--autoplay") {
             options.autoplay = true;
+        } else if (argument == "--state-hash") {
+            options.stateHash = true;
         } else if (argument == "--frames") {
             const std::string* text = value("a number of frames");
             int frames = 0;
@@ -136,6 +138,7 @@ std::string Options::Usage() {
            "  --seed N          seed of the random generator (a run with a seed is reproducible)\n"
            "  --dev             developer mode (developer tools and hot keys; F1 shows the scene browser)\n"
            "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
+           "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
            "  --help            this text\n";

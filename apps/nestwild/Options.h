@@ -29,6 +29,8 @@ struct Options {
     bool dev = false;
     // A simple player steers the hero (headless only), printing its progress.
     bool autoplay = false;
+    // Prints the digest of the game state after the last frame (headless only).
+    bool stateHash = false;
     // Width and height of the window; none: the portrait screen fitted to the desktop.
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
