@@ -1,44 +1,65 @@
-# make run    installs what is missing, builds, starts the game (headless autoplay without a display)
-# make test   installs what is missing, builds, runs every test (and, with CI set, again under sanitizers)
-# make bench  release build, every benchmark program
-# make format clang-format on the tree
+# make run     installs what is missing, builds, starts the game (headless autoplay without a display)
+# make test    installs what is missing, builds, runs every test; with CI set, what CI runs instead:
+#              the format check, one build with ASan+UBSan, validation and warnings as errors running
+#              the whole suite, and clang-tidy on the sources the last commit changed
+# make lint    clang-tidy on every source
+# make bench   release build, every benchmark program, figures beside bench/baseline.json
+# make format  clang-format on the tree
 
 JOBS ?= $(shell nproc)
-WERROR := $(if $(CI),-DNESTWILD_WERROR=ON,)
 GAME_ARGS ?=
+# What the lint step of CI compares with: the commit before the one under test.
+LINT_BASE ?= HEAD~1
+BENCH_RESULTS := build/release/bench/results
 
-.PHONY: deps run test test-debug test-asan bench format
+.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format
 
 deps:
 	bash scripts/deps.sh
 
-build/%/build.ninja:
-	cmake --preset $* $(WERROR) > /dev/null
-
 run: deps
-	cmake --preset debug $(WERROR) > /dev/null
+	cmake --preset debug > /dev/null
 	cmake --build --preset debug --target nestwild -j $(JOBS)
 	./build/debug/apps/nestwild/nestwild $(GAME_ARGS)
 
 test-debug: deps
-	cmake --preset debug $(WERROR) > /dev/null
+	cmake --preset debug > /dev/null
 	cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug
+	ctest --preset debug -j $(JOBS)
 
-test-asan: deps
-	cmake --preset asan $(WERROR) > /dev/null
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+test-ci: deps
+	cmake --preset ci > /dev/null
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci -j $(JOBS)
 
-test: test-debug
 ifdef CI
-	$(MAKE) test-asan
+test: deps check-format test-ci lint-changed
+else
+test: test-debug
 endif
+
+check-format:
+	bash scripts/check-format.sh
+
+lint: deps
+	bash scripts/lint.sh
+
+lint-changed: deps
+	bash scripts/lint.sh --changed $(LINT_BASE)
 
 bench: deps
 	cmake --preset release > /dev/null
 	cmake --build --preset release -j $(JOBS)
-	@for program in build/release/bench/bench_*; do echo "== $$program"; $$program || exit 1; done
+	mkdir -p $(BENCH_RESULTS)
+	@for program in build/release/bench/bench_*; do \
+		echo "== $$program"; \
+		$$program --benchmark_out=$(BENCH_RESULTS)/$$(basename $$program).json --benchmark_out_format=json || exit 1; \
+	done
+	python3 scripts/bench-compare.py $(BENCH_RESULTS)
+
+# The figures of the last `make bench` become the committed baseline.
+bench-baseline:
+	python3 scripts/bench-compare.py $(BENCH_RESULTS) --update
 
 format:
-	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format-19 -i
+	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i

@@ -23,6 +23,8 @@ packages=(
     libgtest-dev libgmock-dev googletest
     libbenchmark-dev
     clang-format-19 clang-tidy-19
+    mold
+    python3
 )
 
 missing=()

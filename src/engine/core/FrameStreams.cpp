@@ -33,7 +33,8 @@ public:
         for (auto& timer : _timers) {
             if (timer.handler && timer.madeInFrame < frame && timer.due <= now + 1e-6) {
                 due.push_back(std::move(timer));
-                timer.handler = nullptr;
+                // An empty handler marks the slot for the erase below.
+                timer = Timer{};
             }
         }
         std::erase_if(_timers, [](const Timer& t) { return !t.handler; });

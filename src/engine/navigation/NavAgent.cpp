@@ -234,13 +234,13 @@ float NavAgent::PathLength() const {
     // The crowd's few steering corners usually already reach the end of the path.
     if (agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) != 0) {
         for (int i = 0; i < agent.ncorners; ++i) {
-            const glm::vec3 corner = ToVector(&agent.cornerVerts[i * 3]);
+            const glm::vec3 corner = ToVector(&agent.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]);
             length += glm::distance(from, corner);
             from = corner;
         }
         return length;
     }
-    std::array<float, MaxPathPolygons * 3> points{};
+    std::array<float, static_cast<std::size_t>(MaxPathPolygons) * 3> points{};
     int count = 0;
     const NavMesh& mesh = *_navigation->Mesh();
     mesh.Query().findStraightPath(agent.npos, agent.corridor.getTarget(), agent.corridor.getPath(),
@@ -409,7 +409,7 @@ void NavAgent::BeforeCrowdUpdate() {
     const dtCrowdAgent& agent = CrowdAgent();
     const int last = agent.ncorners - 1;
     _finalApproach = HasPath() && last >= 0 && (agent.cornerFlags[last] & DT_STRAIGHTPATH_END) != 0 &&
-                     dtVdist2D(agent.npos, &agent.cornerVerts[last * 3]) <
+                     dtVdist2D(agent.npos, &agent.cornerVerts[static_cast<std::ptrdiff_t>(last) * 3]) <
                          std::max(_stoppingDistance, ArrivalEpsilon) + _speed * FinalApproachSeconds;
     // Speed and the rest may have been changed by game code or the scene browser
     // since the last step; Detour copies parameters, so hand it the new ones.

@@ -201,6 +201,7 @@ struct Cut {
 std::vector<Cut> Cuts(const std::vector<NavBox>& grounds, const std::vector<NavBox>& obstacles,
                       const NavigationSettings& settings) {
     std::vector<Cut> cuts;
+    cuts.reserve(obstacles.size() + grounds.size());
     for (const NavBox& obstacle : obstacles) {
         cuts.push_back({&obstacle, obstacle.Min().y - settings.agentHeight, obstacle.Max().y + settings.cellHeight});
     }

@@ -31,7 +31,10 @@ struct PhysicsWorld::Entry {
     bool bodyDirty = true;
 };
 
-namespace {
+// Named rather than anonymous: PhysicsWorld::Bullet holds these types, and a
+// member whose type has internal linkage is an error once this file is compiled
+// inside a batch of others.
+namespace bullet_glue {
 
 using Entry = PhysicsWorld::Entry;
 
@@ -243,7 +246,9 @@ Event<Collider&>& StreamOf(TriggerStreams& streams, TriggerPairs::Kind kind) {
     return streams.Exit;
 }
 
-} // namespace
+} // namespace bullet_glue
+
+using namespace bullet_glue;
 
 struct PhysicsWorld::Bullet {
     LayerMatrix layers;

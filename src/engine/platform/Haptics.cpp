@@ -11,7 +11,7 @@ struct HapticsState {
     std::vector<HapticKind> recorded;
 };
 
-HapticsState& State() {
+HapticsState& TheHapticsState() {
     static HapticsState state;
     return state;
 }
@@ -19,7 +19,7 @@ HapticsState& State() {
 } // namespace
 
 void Haptics::Pulse(HapticKind kind) {
-    HapticsState& state = State();
+    HapticsState& state = TheHapticsState();
     if (state.backend) {
         state.backend(kind);
     } else {
@@ -28,15 +28,15 @@ void Haptics::Pulse(HapticKind kind) {
 }
 
 const std::vector<HapticKind>& Haptics::Recorded() {
-    return State().recorded;
+    return TheHapticsState().recorded;
 }
 
 void Haptics::ClearRecorded() {
-    State().recorded.clear();
+    TheHapticsState().recorded.clear();
 }
 
 void Haptics::SetBackend(std::function<void(HapticKind)> backend) {
-    State().backend = std::move(backend);
+    TheHapticsState().backend = std::move(backend);
 }
 
 } // namespace engine

@@ -30,7 +30,7 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& TheLogState() {
     static LogState state;
     return state;
 }
@@ -38,7 +38,7 @@ LogState& State() {
 } // namespace
 
 void Log::Write(LogChannel channel, LogLevel level, std::string_view text) {
-    LogState& state = State();
+    LogState& state = TheLogState();
     if (level == LogLevel::ERROR) {
         ++state.errors;
     }
@@ -56,31 +56,31 @@ void Log::Write(LogChannel channel, LogLevel level, std::string_view text) {
 }
 
 void Log::SetConsoleOutput(bool enabled) {
-    State().console = enabled;
+    TheLogState().console = enabled;
 }
 
 void Log::StartCapture() {
-    State().capturing = true;
-    State().captured.clear();
+    TheLogState().capturing = true;
+    TheLogState().captured.clear();
 }
 
 void Log::StopCapture() {
-    State().capturing = false;
-    State().captured.clear();
+    TheLogState().capturing = false;
+    TheLogState().captured.clear();
 }
 
 std::vector<LogLine> Log::Captured() {
-    return State().captured;
+    return TheLogState().captured;
 }
 
 std::vector<LogLine> Log::TakeCaptured() {
     std::vector<LogLine> lines;
-    lines.swap(State().captured);
+    lines.swap(TheLogState().captured);
     return lines;
 }
 
 int Log::ErrorCount() {
-    return State().errors;
+    return TheLogState().errors;
 }
 
 } // namespace engine

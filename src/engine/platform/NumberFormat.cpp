@@ -53,7 +53,7 @@ struct FormatState {
     CultureFormatters* current = nullptr;
 };
 
-FormatState& State() {
+FormatState& TheFormatState() {
     static FormatState state;
     return state;
 }
@@ -71,7 +71,7 @@ std::string LocaleIdOf(const std::string& culture) {
 }
 
 CultureFormatters& FormattersOf(std::string_view culture) {
-    FormatState& state = State();
+    FormatState& state = TheFormatState();
     auto found = state.cultures.find(culture);
     if (found == state.cultures.end()) {
         auto formatters = std::make_unique<CultureFormatters>();
@@ -82,7 +82,7 @@ CultureFormatters& FormattersOf(std::string_view culture) {
 }
 
 CultureFormatters& Current() {
-    FormatState& state = State();
+    FormatState& state = TheFormatState();
     if (state.current == nullptr) {
         if (state.culture.empty()) {
             state.culture = NumberFormat::DeviceCulture();
@@ -243,11 +243,11 @@ std::optional<float> NumberFormat::Parse(std::string_view text, std::string_view
 
 const std::string& NumberFormat::Culture() {
     Current();
-    return State().culture;
+    return TheFormatState().culture;
 }
 
 void NumberFormat::SetCulture(std::string_view culture) {
-    FormatState& state = State();
+    FormatState& state = TheFormatState();
     state.culture = culture.empty() ? DeviceCulture() : CultureOfLocale(culture);
     state.current = &FormattersOf(state.culture);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-struct _SDL_Haptic;
+struct _SDL_Haptic; // NOLINT(bugprone-reserved-identifier): the window library's own name
 
 namespace engine {
 

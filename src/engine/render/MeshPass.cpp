@@ -11,6 +11,11 @@ namespace engine {
 
 namespace {
 
+// GL takes the byte offset of a vertex attribute in the bound buffer as a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the API's convention
+}
+
 // Attribute slots: the mesh's own, then the instance's matrix columns and colour.
 constexpr GLuint PositionSlot = 0;
 constexpr GLuint NormalSlot = 1;
@@ -101,10 +106,10 @@ void MeshPass::Upload(GpuMesh& mesh, ShapePrimitive primitive) {
                  data.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(PositionSlot);
     glVertexAttribPointer(PositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, position)));
+                          BufferOffset(offsetof(PrimitiveMesh::Vertex, position)));
     glEnableVertexAttribArray(NormalSlot);
     glVertexAttribPointer(NormalSlot, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveMesh::Vertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, normal)));
+                          BufferOffset(offsetof(PrimitiveMesh::Vertex, normal)));
     glGenBuffers(1, &mesh.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
@@ -131,12 +136,11 @@ void MeshPass::DrawInstances(const GpuMesh& mesh, const std::vector<MeshInstance
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
     for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(
-            ModelSlot + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-            reinterpret_cast<const void*>(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(ModelSlot + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              BufferOffset(offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
     }
     glVertexAttribPointer(ColourSlot, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<const void*>(offsetof(MeshInstance, color)));
+                          BufferOffset(offsetof(MeshInstance, color)));
     if (mesh.twoSided) {
         glDisable(GL_CULL_FACE);
     } else {

@@ -10,6 +10,9 @@
 
 namespace engine::checks {
 
+// cos 45°, the components of a unit vector halfway between two axes.
+inline const float HalfRoot2 = std::sqrt(0.5f);
+
 // Failure messages print six decimals: ToString's two would hide the very
 // rounding these tests are about.
 inline std::string Precise(const Vector3& v) {

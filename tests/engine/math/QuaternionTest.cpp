@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
+using checks::HalfRoot2;
 using checks::SameRotation;
 using checks::VectorNear;
 
 const Vector3 X = Axis::Right;
 const Vector3 Y = Axis::Up;
 const Vector3 Z = Axis::Forward;
-const float HalfRoot2 = std::sqrt(0.5f);
 
 // What a rotation does to one direction, worked out by hand for the left-handed
 // world: a positive yaw turns to the right, a positive pitch looks down.

@@ -10,9 +10,8 @@
 namespace engine {
 namespace {
 
+using checks::HalfRoot2;
 using checks::VectorNear;
-
-const float HalfRoot2 = std::sqrt(0.5f);
 
 TEST(Vector3Test, ApproximatelyComparesTheSquaredLengthOfTheDifference) {
     const Vector3 origin{0.0f, 0.0f, 0.0f};

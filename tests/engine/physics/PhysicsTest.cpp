@@ -16,12 +16,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr float Near = 1e-3f;
+constexpr float NearEnough = 1e-3f;
 
 void ExpectVec(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, Near);
-    EXPECT_NEAR(actual.y, expected.y, Near);
-    EXPECT_NEAR(actual.z, expected.z, Near);
+    EXPECT_NEAR(actual.x, expected.x, NearEnough);
+    EXPECT_NEAR(actual.y, expected.y, NearEnough);
+    EXPECT_NEAR(actual.z, expected.z, NearEnough);
 }
 
 BoxCollider& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(2.0f)) {
@@ -56,7 +56,7 @@ TEST_F(RaycastTest, ReturnsTheClosestHitWithPointNormalAndDistance) {
     EXPECT_EQ(hit->collider.Get(), nearBox);
     ExpectVec(hit->point, {4, 0, 0});
     ExpectVec(hit->normal, {-1, 0, 0});
-    EXPECT_NEAR(hit->distance, 4.0f, Near);
+    EXPECT_NEAR(hit->distance, 4.0f, NearEnough);
 }
 
 TEST_F(RaycastTest, HitsTriggersAndRoundShapes) {
@@ -77,7 +77,7 @@ TEST_F(RaycastTest, HitsTriggersAndRoundShapes) {
     post.Add<CapsuleCollider>();
     const auto capsuleHit = Physics::Raycast({0, 5, -10}, {0, -1, 0}, 100.0f);
     ASSERT_TRUE(capsuleHit.has_value());
-    EXPECT_NEAR(capsuleHit->distance, 4.0f, Near);
+    EXPECT_NEAR(capsuleHit->distance, 4.0f, NearEnough);
 }
 
 TEST_F(RaycastTest, StopsAtMaxDistanceAndIgnoresZeroDirection) {
@@ -90,7 +90,7 @@ TEST_F(RaycastTest, StartingInsideAColliderDoesNotHitIt) {
     const auto hit = Cast({5, 0, 0});
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider.Get(), farBox);
-    EXPECT_NEAR(hit->distance, 4.0f, Near);
+    EXPECT_NEAR(hit->distance, 4.0f, NearEnough);
 }
 
 TEST_F(RaycastTest, LayerMaskSelectsWhatIsHitIncludingTheTopLayer) {

@@ -21,7 +21,7 @@ namespace {
 
 class RoutineTest : public RoutineFixture {};
 
-Routine CountFrames(int& frames) {
+Routine CountFramesForEver(int& frames) {
     for (;;) {
         co_await NextFrame();
         ++frames;
@@ -234,7 +234,7 @@ TEST_F(RoutineTest, ExceptionEndsOnlyItsRoutineAndLogsOneLine) {
         bool after = false;
         RoutineScheduler scheduler;
         FakeFrameLoop loop(scheduler);
-        scheduler.Start(1, &CountFrames, std::ref(bystanderFrames));
+        scheduler.Start(1, &CountFramesForEver, std::ref(bystanderFrames));
         const RoutineHandle failing = scheduler.Start(2, c.body, std::ref(after));
 
         loop.RunFrames(4);

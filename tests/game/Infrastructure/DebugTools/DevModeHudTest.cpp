@@ -10,6 +10,7 @@
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/States/GameLoopState.h"
 #include "Infrastructure/States/GameStateMachine.h"
+#include "RecordingScreenshotTaker.h"
 #include "support/GameFixture.h"
 
 #include "engine/core/App.h"
@@ -28,11 +29,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class RecordingTaker final : public engine::ScreenshotTaker {
-public:
-    void RequestCapture(std::string path) override { paths.push_back(std::move(path)); }
-    std::vector<std::string> paths;
-};
+using RecordingTaker = game::testing::RecordingScreenshotTaker;
 
 // The real start-up on the real scene files, with dev mode's addition as the
 // application makes it right after the first scene wakes.

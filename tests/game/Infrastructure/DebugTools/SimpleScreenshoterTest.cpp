@@ -2,6 +2,7 @@
 
 // The GL driver kept loaded for the sanitizer run, as the renderer's own tests do.
 #include "../../../engine/render/ResidentGlDrivers.h"
+#include "RecordingScreenshotTaker.h"
 #include "support/GameFixture.h"
 
 #include "engine/input/ScriptedInput.h"
@@ -29,12 +30,7 @@ using ::testing::HasSubstr;
 constexpr const char* OneScreenshoter =
     R"({"objects": [{"name": "Hud", "components": [{"type": "SimpleScreenshoter"}]}]})";
 
-// Takes no pictures, only writes down the paths asked for.
-class RecordingTaker final : public engine::ScreenshotTaker {
-public:
-    void RequestCapture(std::string path) override { paths.push_back(std::move(path)); }
-    std::vector<std::string> paths;
-};
+using RecordingTaker = game::testing::RecordingScreenshotTaker;
 
 class SimpleScreenshoterTest : public game::testing::GameFixture {
 protected:

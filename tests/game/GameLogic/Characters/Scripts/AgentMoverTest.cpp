@@ -86,13 +86,13 @@ TEST_F(JumpingMoverTest, SteeringAndWalkingBringTheAgentBack) {
     EXPECT_THAT(GameLines(), ::testing::ElementsAre("Unable set destination to (40.00, 0.00, 0.00)"));
 }
 
-struct MoveEndCase {
+struct JumpingMoveEndCase {
     const char* name;
     float remaining;
     bool moveEnd;
 };
 
-class JumpingMoverMoveEndTest : public JumpingMoverTest, public ::testing::WithParamInterface<MoveEndCase> {};
+class JumpingMoverMoveEndTest : public JumpingMoverTest, public ::testing::WithParamInterface<JumpingMoveEndCase> {};
 
 TEST_P(JumpingMoverMoveEndTest, EndsWithinTheStoppingDistancePlusAFifthOfAMetre) {
     LoadMover(R"("stoppingDistance": 0.5)");
@@ -103,9 +103,9 @@ TEST_P(JumpingMoverMoveEndTest, EndsWithinTheStoppingDistancePlusAFifthOfAMetre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, JumpingMoverMoveEndTest,
-                         ::testing::Values(MoveEndCase{"JustInside", 0.69f, true},
-                                           MoveEndCase{"JustOutside", 0.71f, false},
-                                           MoveEndCase{"WellOutsideTheOtherMoversSlack", 2.0f, false}),
+                         ::testing::Values(JumpingMoveEndCase{"JustInside", 0.69f, true},
+                                           JumpingMoveEndCase{"JustOutside", 0.71f, false},
+                                           JumpingMoveEndCase{"WellOutsideTheOtherMoversSlack", 2.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JumpingMoverTest, CountdownRunsOnWhileTheMoverIsDisabled) {
