@@ -11,10 +11,10 @@
 // Counters: in_flight (items registered and not yet arrived, averaged over the
 // measured frames), items and collections (what the park holds).
 
-#include "Core/Items/Item.h"
-#include "Core/Items/ItemsCollection.h"
-#include "Core/Items/Takers/TakeItemArea.h"
-#include "GameModule.h"
+#include "boot/GameModule.h"
+#include "items/Item.h"
+#include "items/ItemsCollection.h"
+#include "items/TakeItemArea.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"

@@ -16,10 +16,10 @@
 //
 // Counters: walkers (agents walking at the end), open_zones, components (in the park).
 
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/Purchase/MachineActivator.h"
-#include "GameModule.h"
-#include "Infrastructure/LoadingCurtain.h"
+#include "boot/GameModule.h"
+#include "boot/LoadingCurtain.h"
+#include "machines/Machine.h"
+#include "machines/MachineActivator.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/core/App.h"

@@ -1,8 +1,8 @@
 #include "GameSetup.h"
 
-#include "GameModule.h"
-#include "Infrastructure/DebugTools/DevModeHud.h"
-#include "Infrastructure/GameBootstrapper.h"
+#include "boot/DevModeHud.h"
+#include "boot/GameBootstrapper.h"
+#include "boot/GameModule.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"

@@ -12,10 +12,10 @@
 // check holds. The play test starts it under xvfb-run as a process of its own.
 
 #include "../../engine/render/ResidentGlDrivers.h"
-#include "GameLogic/Hero/Player.h"
 #include "GameSetup.h"
-#include "Infrastructure/GameBootstrapper.h"
-#include "Infrastructure/LoadingCurtain.h"
+#include "boot/GameBootstrapper.h"
+#include "boot/LoadingCurtain.h"
+#include "characters/Player.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"

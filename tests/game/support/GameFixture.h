@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameModule.h"
+#include "boot/GameModule.h"
 
 #include "engine/core/Objects.h"
 #include "engine/testing/RuntimeFixture.h"

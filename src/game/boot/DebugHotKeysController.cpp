@@ -1,0 +1,30 @@
+#include "boot/DebugHotKeysController.h"
+
+#include "services/IGameVariables.h"
+#include "services/ISaveLoadService.h"
+#include "services/RequireService.h"
+
+#include "engine/input/Input.h"
+
+void DebugHotKeysController::OnCreate() {
+    Construct();
+}
+
+void DebugHotKeysController::Construct() {
+    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
+    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+}
+
+void DebugHotKeysController::OnUpdate() {
+    // Three independent keys, in this order: wiping and adding coins in one frame
+    // leaves a wiped store holding the new coin count.
+    if (engine::Input::GetKeyDown(engine::Key::N)) {
+        _saveLoadService->CleanAllData();
+    }
+    if (engine::Input::GetKeyDown(engine::Key::M)) {
+        _gameVariables->AddCoins(AddedCoins);
+    }
+    if (engine::Input::GetKeyDown(engine::Key::L)) {
+        _gameVariables->IterateLevelNumber();
+    }
+}

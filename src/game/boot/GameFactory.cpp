@@ -1,0 +1,16 @@
+#include "boot/GameFactory.h"
+
+#include "boot/DebugHotKeysController.h"
+#include "services/AssetPath.h"
+#include "services/IAssetProvider.h"
+
+#include "engine/core/App.h"
+#include "engine/core/SceneObject.h"
+
+engine::SceneObject* GameFactory::CreateHud() {
+    engine::SceneObject* hud = _assetProvider.Instantiate(AssetPath::HudPath);
+    if (hud != nullptr && engine::App::IsDevMode()) {
+        hud->Add<DebugHotKeysController>();
+    }
+    return hud;
+}

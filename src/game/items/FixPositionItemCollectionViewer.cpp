@@ -1,0 +1,5 @@
+#include "items/FixPositionItemCollectionViewer.h"
+
+void FixPositionItemCollectionViewer::OnCreate() {
+    Initialise();
+}

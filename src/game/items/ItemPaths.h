@@ -1,0 +1,14 @@
+#pragma once
+
+#include "items/EggProperty.h"
+#include "items/ResourceType.h"
+
+// The template behind each kind of resource and egg. Null means "no typed
+// template": the creators then fall back to the generic resource item.
+namespace ItemPaths {
+
+const char* ResourcePath(ResourceType type);
+// With `isSoloGiver` the egg stands alone as its own giver.
+const char* EggPath(EggProperty::DinoType type, bool isSoloGiver);
+
+} // namespace ItemPaths

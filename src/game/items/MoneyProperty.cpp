@@ -1,0 +1,12 @@
+#include "items/MoneyProperty.h"
+
+#include "engine/data/FieldVisitor.h"
+
+bool MoneyProperty::Compare(const ItemProperty& property) const {
+    return CompareType(property) && static_cast<const MoneyProperty&>(property).Cost != Cost;
+}
+
+void MoneyProperty::Reflect(engine::FieldVisitor& visitor) {
+    ItemProperty::Reflect(visitor);
+    visitor.Field("Cost", Cost);
+}

@@ -1,0 +1,18 @@
+#include "ui/BorderArrowsModule.h"
+
+#include "ui/ArrowsContainer.h"
+#include "ui/BorderArrow.h"
+#include "ui/SelfBorderArrowPointer.h"
+#include "ui/TutorialHuntPlaceAdding.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+void RegisterBorderArrowsComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BorderArrows::BorderArrow>("BorderArrow");
+    registry.Register<BorderArrows::ArrowsContainer>("ArrowsContainer");
+    registry.Register<SelfBorderArrowPointer>("SelfBorderArrowPointer");
+    registry.Register<TutorialHuntPlaceAdding>("TutorialHuntPlaceAdding");
+}
+
+// The factory holds the container, but it is a service: the registry's reset empties it.
+void ResetBorderArrowsStatics() {}
