@@ -18,7 +18,10 @@
 #include <memory>
 #include <string>
 
-BootstrapState::BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, AllServices& services)
+namespace nestwild::boot {
+
+BootstrapState::BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader,
+                               services::AllServices& services)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _services(services) {
     RegisterServices();
 }
@@ -35,15 +38,20 @@ void BootstrapState::RegisterServices() {
     // Later services are built from earlier ones read back from the registry, so
     // this order is binding.
     if (engine::App::IsDevMode()) {
-        _services.RegisterSingle<IInputService>(std::make_unique<StandaloneInputService>());
+        _services.RegisterSingle<services::IInputService>(std::make_unique<services::StandaloneInputService>());
     } else {
-        _services.RegisterSingle<IInputService>(std::make_unique<MobileInputService>());
+        _services.RegisterSingle<services::IInputService>(std::make_unique<services::MobileInputService>());
     }
-    _services.RegisterSingle<IAssetProvider>(std::make_unique<AssetProvider>());
-    _services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-    _services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*_services.Single<ISaveLoadService>()));
-    _services.RegisterSingle<IBorderArrowFactory>(
-        std::make_unique<BorderArrowFactory>(*_services.Single<IAssetProvider>()));
-    _services.RegisterSingle<IItemsFactory>(std::make_unique<ItemsFactory>(*_services.Single<IAssetProvider>()));
-    _services.RegisterSingle<IGameFactory>(std::make_unique<GameFactory>(*_services.Single<IAssetProvider>()));
+    _services.RegisterSingle<services::IAssetProvider>(std::make_unique<services::AssetProvider>());
+    _services.RegisterSingle<services::ISaveLoadService>(std::make_unique<services::SaveLoadService>());
+    _services.RegisterSingle<services::IGameVariables>(
+        std::make_unique<services::GameVariables>(*_services.Single<services::ISaveLoadService>()));
+    _services.RegisterSingle<ui::IBorderArrowFactory>(
+        std::make_unique<ui::BorderArrowFactory>(*_services.Single<services::IAssetProvider>()));
+    _services.RegisterSingle<items::IItemsFactory>(
+        std::make_unique<items::ItemsFactory>(*_services.Single<services::IAssetProvider>()));
+    _services.RegisterSingle<IGameFactory>(
+        std::make_unique<GameFactory>(*_services.Single<services::IAssetProvider>()));
 }
+
+} // namespace nestwild::boot

@@ -2,7 +2,12 @@
 
 #include "boot/IState.h"
 
+namespace nestwild::services {
 class AllServices;
+} // namespace nestwild::services
+
+namespace nestwild::boot {
+
 class GameStateMachine;
 class SceneLoader;
 
@@ -14,7 +19,7 @@ public:
     static constexpr const char* GameSceneName = "GameScene";
 
     // Registers every service before it returns.
-    BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, AllServices& services);
+    BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, services::AllServices& services);
 
     void Enter() override;
     void Exit() override {}
@@ -25,5 +30,7 @@ private:
 
     GameStateMachine& _stateMachine;
     SceneLoader& _sceneLoader;
-    AllServices& _services;
+    services::AllServices& _services;
 };
+
+} // namespace nestwild::boot

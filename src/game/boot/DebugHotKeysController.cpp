@@ -6,13 +6,15 @@
 
 #include "engine/input/Input.h"
 
+namespace nestwild::boot {
+
 void DebugHotKeysController::OnCreate() {
     Construct();
 }
 
 void DebugHotKeysController::Construct() {
-    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
-    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
+    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
 }
 
 void DebugHotKeysController::OnUpdate() {
@@ -28,3 +30,5 @@ void DebugHotKeysController::OnUpdate() {
         _gameVariables->IterateLevelNumber();
     }
 }
+
+} // namespace nestwild::boot

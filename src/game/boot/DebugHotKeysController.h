@@ -2,8 +2,12 @@
 
 #include "engine/core/Component.h"
 
+namespace nestwild::services {
 class IGameVariables;
 class ISaveLoadService;
+} // namespace nestwild::services
+
+namespace nestwild::boot {
 
 // Developer hot keys: N wipes the save, M adds 10000 coins, L raises the level.
 class DebugHotKeysController : public engine::Component {
@@ -16,6 +20,8 @@ public:
 private:
     void Construct();
 
-    ISaveLoadService* _saveLoadService = nullptr;
-    IGameVariables* _gameVariables = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
+    services::IGameVariables* _gameVariables = nullptr;
 };
+
+} // namespace nestwild::boot

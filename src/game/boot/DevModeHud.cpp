@@ -10,13 +10,15 @@
 #include "engine/core/App.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::boot {
+
 namespace {
 
 // The machine is the shell's, which lives as long as the entry component that
 // runs this routine, so the pointer outlives every step of it.
 engine::Routine CreateHudInGameLoop(const GameStateMachine* machine) {
     co_await engine::Until([machine] { return dynamic_cast<const GameLoopState*>(machine->ActiveState()) != nullptr; });
-    RequireService<IGameFactory>("IGameFactory").CreateHud();
+    services::RequireService<IGameFactory>("IGameFactory").CreateHud();
 }
 
 } // namespace
@@ -28,3 +30,5 @@ void DevModeHud::CreateAfterStartUp(GameBootstrapper& bootstrapper) {
     const GameStateMachine* machine = bootstrapper.Game()->StateMachine.get();
     bootstrapper.StartRoutine([machine] { return CreateHudInGameLoop(machine); });
 }
+
+} // namespace nestwild::boot

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::boot {
+
 class GameBootstrapper;
 
 // What dev mode (running inside the authoring tools, `--dev`) adds to a start-up:
@@ -15,3 +17,5 @@ public:
     // the shell) for the game loop and then builds the HUD; otherwise does nothing.
     static void CreateAfterStartUp(GameBootstrapper& bootstrapper);
 };
+
+} // namespace nestwild::boot

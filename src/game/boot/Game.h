@@ -4,7 +4,12 @@
 
 #include <memory>
 
+namespace nestwild::services {
 class AllServices;
+} // namespace nestwild::services
+
+namespace nestwild::boot {
+
 class GameStateMachine;
 class IRoutineRunner;
 class LoadingCurtain;
@@ -17,10 +22,12 @@ class Game {
     std::unique_ptr<SceneLoader> _sceneLoader;
 
 public:
-    Game(IRoutineRunner& routineRunner, engine::Ref<LoadingCurtain> loadingCurtain, AllServices& services);
+    Game(IRoutineRunner& routineRunner, engine::Ref<LoadingCurtain> loadingCurtain, services::AllServices& services);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     const std::unique_ptr<GameStateMachine> StateMachine;
 };
+
+} // namespace nestwild::boot

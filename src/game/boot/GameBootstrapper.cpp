@@ -9,6 +9,8 @@
 #include "engine/core/Objects.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::boot {
+
 GameBootstrapper::GameBootstrapper() = default;
 GameBootstrapper::~GameBootstrapper() = default;
 
@@ -18,7 +20,7 @@ void GameBootstrapper::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void GameBootstrapper::OnCreate() {
-    _game = std::make_unique<::Game>(*this, LoadingCurtain, AllServices::Container());
+    _game = std::make_unique<boot::Game>(*this, LoadingCurtain, services::AllServices::Container());
     // When this scene is already the boot scene, entering boots on at once: the
     // curtain shows and the game scene starts loading inside this call.
     _game->StateMachine->Enter<BootstrapState>();
@@ -28,3 +30,5 @@ void GameBootstrapper::OnCreate() {
 engine::RoutineHandle GameBootstrapper::StartRoutine(std::function<engine::Routine()> routine) {
     return engine::Component::StartRoutine(std::move(routine));
 }
+
+} // namespace nestwild::boot

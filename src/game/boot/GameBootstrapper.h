@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace nestwild::boot {
+
 class Game;
 class LoadingCurtain;
 
@@ -22,11 +24,13 @@ public:
 
     engine::RoutineHandle StartRoutine(std::function<engine::Routine()> routine) override;
 
-    engine::Ref<::LoadingCurtain> LoadingCurtain;
+    engine::Ref<boot::LoadingCurtain> LoadingCurtain;
 
     // The shell it built; null before its creation.
-    ::Game* Game() const { return _game.get(); }
+    boot::Game* Game() const { return _game.get(); }
 
 private:
-    std::unique_ptr<::Game> _game;
+    std::unique_ptr<boot::Game> _game;
 };
+
+} // namespace nestwild::boot

@@ -7,10 +7,14 @@
 #include "engine/core/App.h"
 #include "engine/core/SceneObject.h"
 
+namespace nestwild::boot {
+
 engine::SceneObject* GameFactory::CreateHud() {
-    engine::SceneObject* hud = _assetProvider.Instantiate(AssetPath::HudPath);
+    engine::SceneObject* hud = _assetProvider.Instantiate(services::AssetPath::HudPath);
     if (hud != nullptr && engine::App::IsDevMode()) {
         hud->Add<DebugHotKeysController>();
     }
     return hud;
 }
+
+} // namespace nestwild::boot

@@ -2,15 +2,21 @@
 
 #include "boot/IGameFactory.h"
 
+namespace nestwild::services {
 class IAssetProvider;
+} // namespace nestwild::services
+
+namespace nestwild::boot {
 
 class GameFactory final : public IGameFactory {
 public:
-    explicit GameFactory(IAssetProvider& assetProvider) : _assetProvider(assetProvider) {}
+    explicit GameFactory(services::IAssetProvider& assetProvider) : _assetProvider(assetProvider) {}
 
     // In dev mode the HUD also carries the developer hot keys.
     engine::SceneObject* CreateHud() override;
 
 private:
-    IAssetProvider& _assetProvider;
+    services::IAssetProvider& _assetProvider;
 };
+
+} // namespace nestwild::boot

@@ -5,9 +5,13 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::boot {
+
 void RegisterGameLogicComponents(engine::ComponentRegistry& registry) {
-    registry.Register<UpgradeTiers>("UpgradeTiers");
-    registry.Register<MoneyBar>("MoneyBar");
+    registry.Register<services::UpgradeTiers>("UpgradeTiers");
+    registry.Register<ui::MoneyBar>("MoneyBar");
 }
 
 void ResetGameLogicStatics() {}
+
+} // namespace nestwild::boot

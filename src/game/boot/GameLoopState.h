@@ -2,6 +2,8 @@
 
 #include "boot/IState.h"
 
+namespace nestwild::boot {
+
 class GameStateMachine;
 
 // Where the machine rests once the game scene runs: all gameplay lives in the
@@ -13,3 +15,5 @@ public:
     void Enter() override {}
     void Exit() override {}
 };
+
+} // namespace nestwild::boot

@@ -13,32 +13,36 @@
 #include "utils/SceneBehavioursModule.h"
 #include "utils/UtilsModule.h"
 
+namespace nestwild::boot {
+
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInfrastructureComponents(registry);
-    RegisterItemsComponents(registry);
-    RegisterItemsPresentationComponents(registry);
-    RegisterBorderArrowsComponents(registry);
-    RegisterUtilsComponents(registry);
+    items::RegisterItemsComponents(registry);
+    items::RegisterItemsPresentationComponents(registry);
+    ui::RegisterBorderArrowsComponents(registry);
+    utils::RegisterUtilsComponents(registry);
     RegisterGameLogicComponents(registry);
-    RegisterCharactersComponents(registry);
-    RegisterShowHideComponents(registry);
-    RegisterSceneBehavioursComponents(registry);
-    RegisterHeroComponents(registry);
-    RegisterMachinesComponents(registry);
-    RegisterMachineChainComponents(registry);
+    characters::RegisterCharactersComponents(registry);
+    ui::RegisterShowHideComponents(registry);
+    utils::RegisterSceneBehavioursComponents(registry);
+    characters::RegisterHeroComponents(registry);
+    machines::RegisterMachinesComponents(registry);
+    machines::RegisterMachineChainComponents(registry);
 }
 
 void ResetGameStatics() {
     ResetInfrastructureStatics();
-    ResetItemsStatics();
-    ResetItemsPresentationStatics();
-    ResetBorderArrowsStatics();
-    ResetUtilsStatics();
+    items::ResetItemsStatics();
+    items::ResetItemsPresentationStatics();
+    ui::ResetBorderArrowsStatics();
+    utils::ResetUtilsStatics();
     ResetGameLogicStatics();
-    ResetCharactersStatics();
-    ResetShowHideStatics();
-    ResetSceneBehavioursStatics();
-    ResetHeroStatics();
-    ResetMachinesStatics();
-    ResetMachineChainStatics();
+    characters::ResetCharactersStatics();
+    ui::ResetShowHideStatics();
+    utils::ResetSceneBehavioursStatics();
+    characters::ResetHeroStatics();
+    machines::ResetMachinesStatics();
+    machines::ResetMachineChainStatics();
 }
+
+} // namespace nestwild::boot

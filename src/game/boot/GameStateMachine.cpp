@@ -7,8 +7,10 @@
 #include "boot/LoadingCurtain.h"
 #include "services/AllServices.h"
 
+namespace nestwild::boot {
+
 GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, engine::Ref<LoadingCurtain> loadingCurtain,
-                                   AllServices& services) {
+                                   services::AllServices& services) {
     // The boot state registers the services, and the level state needs the game
     // factory from them: the order of these lines is binding.
     AddState(std::make_unique<BootstrapState>(*this, sceneLoader, services));
@@ -18,3 +20,5 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, engine::Ref<Loading
 }
 
 GameStateMachine::~GameStateMachine() = default;
+
+} // namespace nestwild::boot

@@ -13,7 +13,12 @@
 #include <unordered_map>
 #include <utility>
 
+namespace nestwild::services {
 class AllServices;
+} // namespace nestwild::services
+
+namespace nestwild::boot {
+
 class LoadingCurtain;
 class SceneLoader;
 
@@ -24,7 +29,8 @@ class SceneLoader;
 class GameStateMachine {
 public:
     // Builds the three states; building the first one registers every service.
-    GameStateMachine(SceneLoader& sceneLoader, engine::Ref<LoadingCurtain> loadingCurtain, AllServices& services);
+    GameStateMachine(SceneLoader& sceneLoader, engine::Ref<LoadingCurtain> loadingCurtain,
+                     services::AllServices& services);
     ~GameStateMachine();
     GameStateMachine(const GameStateMachine&) = delete;
     GameStateMachine& operator=(const GameStateMachine&) = delete;
@@ -65,3 +71,5 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<IExitableState>> _states;
     IExitableState* _activeState = nullptr;
 };
+
+} // namespace nestwild::boot

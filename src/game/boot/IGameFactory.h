@@ -6,8 +6,12 @@ namespace engine {
 class SceneObject;
 }
 
-class IGameFactory : public IService {
+namespace nestwild::boot {
+
+class IGameFactory : public services::IService {
 public:
     // The HUD overlay; null when its template cannot be built.
     virtual engine::SceneObject* CreateHud() = 0;
 };
+
+} // namespace nestwild::boot

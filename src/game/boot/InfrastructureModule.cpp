@@ -11,18 +11,22 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::boot {
+
 void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameBootstrapper>("GameBootstrapper");
     registry.Register<LoadingCurtain>("LoadingCurtain");
-    registry.Register<SaveableVariable>("SaveableVariable");
+    registry.Register<services::SaveableVariable>("SaveableVariable");
     registry.Register<DebugHotKeysController>("DebugHotKeysController");
     registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
-    registry.Register<AnalyticsService>("AnalyticsService");
-    registry.Register<StateChanger>("StateChanger");
+    registry.Register<services::AnalyticsService>("AnalyticsService");
+    registry.Register<services::StateChanger>("StateChanger");
 }
 
 void ResetInfrastructureStatics() {
-    AnalyticsService::ResetForTests();
-    AllServices::ResetForTests();
+    services::AnalyticsService::ResetForTests();
+    services::AllServices::ResetForTests();
     SimpleScreenshoter::ResetForTests();
 }
+
+} // namespace nestwild::boot

@@ -5,6 +5,8 @@
 #include "boot/LoadingCurtain.h"
 #include "boot/SceneLoader.h"
 
+namespace nestwild::boot {
+
 LoadLevelState::LoadLevelState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader,
                                engine::Ref<LoadingCurtain> loadingCurtain, IGameFactory* gameFactory)
     : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _loadingCurtain(loadingCurtain),
@@ -22,3 +24,5 @@ void LoadLevelState::Exit() {
 void LoadLevelState::OnLoaded() {
     _gameStateMachine.Enter<GameLoopState>();
 }
+
+} // namespace nestwild::boot

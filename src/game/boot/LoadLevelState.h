@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace nestwild::boot {
+
 class GameStateMachine;
 class IGameFactory;
 class LoadingCurtain;
@@ -29,3 +31,5 @@ private:
     engine::Ref<LoadingCurtain> _loadingCurtain;
     IGameFactory* _gameFactory;
 };
+
+} // namespace nestwild::boot

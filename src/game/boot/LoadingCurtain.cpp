@@ -4,6 +4,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::boot {
+
 void LoadingCurtain::Reflect(engine::FieldVisitor& visitor) {
     engine::Component::Reflect(visitor);
     visitor.Field("Curtain", Curtain);
@@ -29,3 +31,5 @@ engine::Routine LoadingCurtain::FadeIn() {
     }
     Owner().SetActive(false);
 }
+
+} // namespace nestwild::boot

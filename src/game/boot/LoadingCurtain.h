@@ -5,6 +5,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/UiGroup.h"
 
+namespace nestwild::boot {
+
 // The full-screen cover shown while the game scene loads. It survives scene
 // loads, so the same curtain covers the switch from the boot scene.
 class LoadingCurtain : public engine::Component {
@@ -25,3 +27,5 @@ public:
 private:
     engine::Routine FadeIn();
 };
+
+} // namespace nestwild::boot

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::boot {
+
 namespace {
 
 constexpr float HeldActivationSeconds = 1.0f;
@@ -38,3 +40,5 @@ engine::Routine SceneLoader::Load(std::string name, std::function<void()> onLoad
         onLoaded();
     }
 }
+
+} // namespace nestwild::boot

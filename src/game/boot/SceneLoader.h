@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace nestwild::boot {
+
 class IRoutineRunner;
 
 // Loads a scene by name behind the current one, holding its activation back for
@@ -22,3 +24,5 @@ private:
 
     IRoutineRunner& _routineRunner;
 };
+
+} // namespace nestwild::boot

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screenshot.h"
 
+namespace nestwild::boot {
+
 void SimpleScreenshoter::OnUpdate() {
     if (!engine::Input::GetKeyDown(engine::Key::DIGIT_1)) {
         return;
@@ -18,3 +20,5 @@ std::string SimpleScreenshoter::NextFileName() {
     return "Screenshots/" + std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) +
            "_" + std::to_string(index) + ".png";
 }
+
+} // namespace nestwild::boot

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace nestwild::boot {
+
 // Developer screenshots: key 1 writes the current frame to
 // "Screenshots/<width>x<height>_<index>.png". The index is shared by every
 // screenshoter of the process and starts at 0 with each run, so a new run
@@ -21,3 +23,5 @@ private:
 
     static inline int index = 0;
 };
+
+} // namespace nestwild::boot

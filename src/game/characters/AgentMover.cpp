@@ -7,6 +7,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/navigation/NavAgent.h"
 
+namespace nestwild::characters {
+
 void AgentMover::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_additionalCheckDistance", _additionalCheckDistance);
@@ -83,3 +85,5 @@ void AgentMover::DisableMove() {
 void AgentMover::EnableMove() {
     _agent->SetStopped(false);
 }
+
+} // namespace nestwild::characters

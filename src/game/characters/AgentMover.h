@@ -8,6 +8,8 @@ namespace engine {
 class NavAgent;
 }
 
+namespace nestwild::characters {
+
 // Moves a walking character through the navigation agent on its object, either
 // steered by a direction every frame (the hero under the joystick) or walking to
 // a point along a path (visitors, assistants).
@@ -50,3 +52,5 @@ private:
     engine::Vector3 _dirVelocity{0.0f};
     int _moveToDirStage = 0;
 };
+
+} // namespace nestwild::characters

@@ -6,18 +6,19 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Log.h"
 
-namespace AgentSteering {
+namespace nestwild::characters {
 
-void TurnTowards(engine::Transform& transform, const engine::Vector3& direction, const engine::NavAgent& agent) {
+void AgentSteering::TurnTowards(engine::Transform& transform, const engine::Vector3& direction,
+                                const engine::NavAgent& agent) {
     const engine::Quaternion target = engine::LookRotation(direction, engine::Axis::Up);
     const float maxDegrees = agent.AngularSpeed() * engine::Time::DeltaTime();
     transform.SetRotation(engine::RotateTowards(transform.Rotation(), target, maxDegrees));
 }
 
-void SetDestinationOrLog(engine::NavAgent& agent, const engine::Vector3& targetPosition) {
+void AgentSteering::SetDestinationOrLog(engine::NavAgent& agent, const engine::Vector3& targetPosition) {
     if (!agent.SetDestination(targetPosition)) {
         engine::Log::Info("Unable set destination to " + engine::ToString(targetPosition));
     }
 }
 
-} // namespace AgentSteering
+} // namespace nestwild::characters

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::characters {
+
 void Character::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_mover", _mover);
@@ -24,3 +26,5 @@ void Character::Stop(bool isDisabling) {
     }
     _mover->MoveToPos(_mover->GetTransform().Position());
 }
+
+} // namespace nestwild::characters

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace nestwild::characters {
+
 class AgentMover;
 
 // The base of walking characters other than the hero. Here a move is a
@@ -21,3 +23,5 @@ public:
 protected:
     engine::Ref<AgentMover> _mover;
 };
+
+} // namespace nestwild::characters

@@ -11,7 +11,8 @@
 #include <cstddef>
 #include <string>
 
-namespace Internal::GameLogic::Hero {
+namespace nestwild::characters {
+
 namespace {
 
 // The value for `level`, or null with an error line when the authored array
@@ -62,4 +63,4 @@ void CharacterStatsChanger::RefreshSpeed() {
     }
 }
 
-} // namespace Internal::GameLogic::Hero
+} // namespace nestwild::characters

@@ -5,14 +5,19 @@
 
 #include <vector>
 
-class ItemsCollection;
-class SaveableVariable;
-
 namespace engine {
 class NavAgent;
 }
 
-namespace Internal::GameLogic::Hero {
+namespace nestwild::services {
+class SaveableVariable;
+} // namespace nestwild::services
+
+namespace nestwild::items {
+class ItemsCollection;
+} // namespace nestwild::items
+
+namespace nestwild::characters {
 
 // The hero's capacity ("power") and walking speed from per-level arrays, the
 // stats partner of the input-service steering. A level bought later applies at once.
@@ -27,11 +32,11 @@ private:
     void RefreshSpeed();
 
     engine::Ref<engine::NavAgent> _agent;
-    engine::Ref<ItemsCollection> _itemsCollection;
-    engine::Ref<SaveableVariable> _powerSaveableVariable;
-    engine::Ref<SaveableVariable> _speedSaveableVariable;
+    engine::Ref<items::ItemsCollection> _itemsCollection;
+    engine::Ref<services::SaveableVariable> _powerSaveableVariable;
+    engine::Ref<services::SaveableVariable> _speedSaveableVariable;
     std::vector<int> _powerByLevelValues;
     std::vector<float> _speedByLevelValues;
 };
 
-} // namespace Internal::GameLogic::Hero
+} // namespace nestwild::characters

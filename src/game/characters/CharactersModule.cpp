@@ -6,13 +6,16 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::characters {
+
 void RegisterCharactersComponents(engine::ComponentRegistry& registry) {
     registry.Register<AgentMover>("AgentMover");
     // Two movers share the short name; the one with the jump goes by its full name.
-    registry.Register<Internal::GameLogic::Characters::Scripts::JumpingAgentMover>(
-        "Internal.GameLogic.Characters.Scripts.AgentMover");
+    registry.Register<JumpingAgentMover>("Internal.GameLogic.Characters.Scripts.AgentMover");
     registry.Register<Character>("Character");
 }
 
 // Nothing here keeps process-wide state.
 void ResetCharactersStatics() {}
+
+} // namespace nestwild::characters

@@ -10,17 +10,20 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::characters {
+
 void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayerMove>("PlayerMove");
     registry.Register<Player>("Player");
     // Two players share the short name; the input-service one goes by its full name.
-    registry.Register<Internal::GameLogic::Hero::InputAxesPlayer>("Internal.GameLogic.Hero.Player");
-    registry.Register<Internal::GameLogic::Hero::CharacterStatsChanger>("CharacterStatsChanger");
+    registry.Register<InputAxesPlayer>("Internal.GameLogic.Hero.Player");
+    registry.Register<CharacterStatsChanger>("CharacterStatsChanger");
     registry.Register<PlayerAnimatorController>("PlayerAnimatorController");
     registry.Register<HunterAnimController>("HunterAnimController");
-    registry.Register<Internal::GameLogic::Characters::Scripts::ItemMoverAnimationController>(
-        "ItemMoverAnimationController");
+    registry.Register<ItemMoverAnimationController>("ItemMoverAnimationController");
 }
 
 // Nothing here keeps process-wide state.
 void ResetHeroStatics() {}
+
+} // namespace nestwild::characters

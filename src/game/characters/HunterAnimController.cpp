@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::characters {
+
 namespace {
 constexpr int MovingLayer = 1;
 }
@@ -34,3 +36,5 @@ void HunterAnimController::CheckMoving(const engine::Vector3& direction) {
         SetIsMoving(!standing);
     }
 }
+
+} // namespace nestwild::characters

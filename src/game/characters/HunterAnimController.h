@@ -6,11 +6,13 @@
 
 #include <string>
 
-class PlayerMove;
-
 namespace engine {
 class Animator;
 }
+
+namespace nestwild::characters {
+
+class PlayerMove;
 
 // The hunting model's walk switch. Its layer 1 is the walking upper body, so it
 // weighs 1 while the hero moves, the opposite of the park model's standing layer.
@@ -30,3 +32,5 @@ private:
     bool _isMoving = false;
     std::string _isMovingKey = "IsMoving";
 };
+
+} // namespace nestwild::characters

@@ -14,7 +14,7 @@
 
 #include <glm/geometric.hpp>
 
-namespace Internal::GameLogic::Hero {
+namespace nestwild::characters {
 
 void InputAxesPlayer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -22,7 +22,7 @@ void InputAxesPlayer::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void InputAxesPlayer::OnCreate() {
-    _inputService = &RequireService<IInputService>("IInputService");
+    _inputService = &services::RequireService<services::IInputService>("IInputService");
 }
 
 void InputAxesPlayer::OnStart() {
@@ -36,7 +36,7 @@ void InputAxesPlayer::OnStart() {
 void InputAxesPlayer::OnUpdate() {
     const engine::Vector2 axis = _inputService->Axis();
     engine::Vector3 direction{0.0f};
-    if (glm::dot(axis, axis) > Constants::Epsilon) {
+    if (glm::dot(axis, axis) > services::Constants::Epsilon) {
         direction = CameraRelative(axis.x, axis.y);
     }
     // The mover ignores a zero direction, so no input means no step.
@@ -52,4 +52,4 @@ engine::Vector3 InputAxesPlayer::CameraRelative(float x, float y) const {
     return engine::Normalize(world);
 }
 
-} // namespace Internal::GameLogic::Hero
+} // namespace nestwild::characters

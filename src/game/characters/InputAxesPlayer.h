@@ -4,14 +4,17 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
-class AgentMover;
-class IInputService;
-
 namespace engine {
 class Camera;
 }
 
-namespace Internal::GameLogic::Hero {
+namespace nestwild::services {
+class IInputService;
+} // namespace nestwild::services
+
+namespace nestwild::characters {
+
+class AgentMover;
 
 // The other way to steer the hero: the input service's two axes (the stick on
 // a phone, the keyboard in the authoring tool) as a unit direction on the
@@ -30,8 +33,8 @@ private:
     // The axes read as the camera's screen plane: x to its right, y to its up.
     engine::Vector3 CameraRelative(float x, float y) const;
 
-    IInputService* _inputService = nullptr;
+    services::IInputService* _inputService = nullptr;
     engine::Ref<engine::Camera> _camera;
 };
 
-} // namespace Internal::GameLogic::Hero
+} // namespace nestwild::characters

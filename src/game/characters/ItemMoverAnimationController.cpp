@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/platform/Log.h"
 
-namespace Internal::GameLogic::Characters::Scripts {
+namespace nestwild::characters {
 
 void ItemMoverAnimationController::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -46,4 +46,4 @@ void ItemMoverAnimationController::RefreshStackIsEmpty() {
     }
 }
 
-} // namespace Internal::GameLogic::Characters::Scripts
+} // namespace nestwild::characters

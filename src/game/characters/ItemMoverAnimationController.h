@@ -5,13 +5,15 @@
 
 #include <string_view>
 
-class ItemsCollection;
-
 namespace engine {
 class Animator;
 }
 
-namespace Internal::GameLogic::Characters::Scripts {
+namespace nestwild::items {
+class ItemsCollection;
+} // namespace nestwild::items
+
+namespace nestwild::characters {
 
 class JumpingAgentMover;
 
@@ -35,10 +37,10 @@ private:
 
     void RefreshStackIsEmpty();
 
-    engine::Ref<ItemsCollection> _itemsCollection;
+    engine::Ref<items::ItemsCollection> _itemsCollection;
     // Optional: a carrier without one keeps the speed it was given.
     engine::Ref<JumpingAgentMover> _mover;
     engine::Ref<engine::Animator> _animator;
 };
 
-} // namespace Internal::GameLogic::Characters::Scripts
+} // namespace nestwild::characters

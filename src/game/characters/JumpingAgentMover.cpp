@@ -9,7 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/routines/RoutineWait.h"
 
-namespace Internal::GameLogic::Characters::Scripts {
+namespace nestwild::characters {
 
 void JumpingAgentMover::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -116,4 +116,4 @@ void JumpingAgentMover::EnableAgent() {
     }
 }
 
-} // namespace Internal::GameLogic::Characters::Scripts
+} // namespace nestwild::characters

@@ -11,7 +11,7 @@ class NavAgent;
 class Transform;
 } // namespace engine
 
-namespace Internal::GameLogic::Characters::Scripts {
+namespace nestwild::characters {
 
 // The agent mover of characters that can jump off the mesh and back. Between a
 // jump away and the return the agent is disabled, and every query and stop
@@ -61,4 +61,4 @@ private:
     int _moveToDirStage = 0;
 };
 
-} // namespace Internal::GameLogic::Characters::Scripts
+} // namespace nestwild::characters

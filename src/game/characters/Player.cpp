@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace nestwild::characters {
+
 void Player::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_agent", _agent);
@@ -32,13 +34,15 @@ void Player::OnStart() {
 // A level beyond the table (a variable authored with a larger maximum) keeps the
 // current stats; GetTier reports it.
 void Player::SetSpeed(int index) {
-    if (std::optional<UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(index)) {
+    if (std::optional<services::UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(index)) {
         _agent->SetSpeed(tier->createSpeed);
     }
 }
 
 void Player::SetCapacity(int index) {
-    if (std::optional<UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(index)) {
+    if (std::optional<services::UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(index)) {
         _itemCollection->SetSize(tier->capacity);
     }
 }
+
+} // namespace nestwild::characters

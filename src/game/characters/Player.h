@@ -3,13 +3,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class ItemsCollection;
-class SaveableVariable;
-class UpgradeTiers;
-
 namespace engine {
 class NavAgent;
 }
+
+namespace nestwild::services {
+class SaveableVariable;
+class UpgradeTiers;
+} // namespace nestwild::services
+
+namespace nestwild::items {
+class ItemsCollection;
+} // namespace nestwild::items
+
+namespace nestwild::characters {
 
 // The hero's walking speed and carrying capacity, read from its upgrade tiers at
 // the levels its two level variables hold; a level bought later applies at once.
@@ -27,8 +34,10 @@ private:
     void SetCapacity(int index);
 
     engine::Ref<engine::NavAgent> _agent;
-    engine::Ref<ItemsCollection> _itemCollection;
-    engine::Ref<SaveableVariable> _speedVariable;
-    engine::Ref<SaveableVariable> _capacityVariable;
-    engine::Ref<UpgradeTiers> _upgradeTiers;
+    engine::Ref<items::ItemsCollection> _itemCollection;
+    engine::Ref<services::SaveableVariable> _speedVariable;
+    engine::Ref<services::SaveableVariable> _capacityVariable;
+    engine::Ref<services::UpgradeTiers> _upgradeTiers;
 };
+
+} // namespace nestwild::characters

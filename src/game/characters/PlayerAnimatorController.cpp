@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::characters {
+
 namespace {
 constexpr int StandingLayer = 1;
 }
@@ -53,3 +55,5 @@ void PlayerAnimatorController::CheckCarrying() {
         SetIsCarrying(true);
     }
 }
+
+} // namespace nestwild::characters

@@ -6,12 +6,17 @@
 
 #include <string>
 
-class ItemsCollection;
-class PlayerMove;
-
 namespace engine {
 class Animator;
 }
+
+namespace nestwild::items {
+class ItemsCollection;
+} // namespace nestwild::items
+
+namespace nestwild::characters {
+
+class PlayerMove;
 
 // Shows the hero walking and carrying: two animator bools that follow the
 // steering directions and the carried stack. Layer 1 holds the standing pose,
@@ -32,10 +37,12 @@ private:
     void CheckCarrying();
 
     engine::Ref<PlayerMove> _mover;
-    engine::Ref<ItemsCollection> _itemCollection;
+    engine::Ref<items::ItemsCollection> _itemCollection;
     engine::Ref<engine::Animator> _anim;
     bool _isMoving = false;
     bool _isCarrying = false;
     std::string _isMovingKey = "IsMoving";
     std::string _isCarryingKey = "IsCarrying";
 };
+
+} // namespace nestwild::characters

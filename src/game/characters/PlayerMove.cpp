@@ -12,6 +12,8 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Joystick.h"
 
+namespace nestwild::characters {
+
 void PlayerMove::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_agentMover", _agentMover);
@@ -62,3 +64,5 @@ engine::Vector3 PlayerMove::CameraRelative(float horizontal, float vertical) con
     const engine::Vector3 world = _camera ? _camera->GetTransform().TransformDirection(input) : input;
     return {world.x, 0.0f, world.z};
 }
+
+} // namespace nestwild::characters

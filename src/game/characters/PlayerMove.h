@@ -5,13 +5,18 @@
 #include "engine/events/Event.h"
 #include "engine/math/Vector3.h"
 
-class AgentMover;
-class StateChanger;
-
 namespace engine {
 class Camera;
 class Joystick;
 } // namespace engine
+
+namespace nestwild::services {
+class StateChanger;
+} // namespace nestwild::services
+
+namespace nestwild::characters {
+
+class AgentMover;
 
 // Steers the hero with the on-screen stick, as seen through the main camera: one
 // direction step on the hero's mover per frame while the thumb is down and the
@@ -43,5 +48,7 @@ private:
     engine::Ref<AgentMover> _agentMover;
     engine::Ref<engine::Camera> _camera;
     bool _isActive = false;
-    engine::Ref<StateChanger> _stateChanger;
+    engine::Ref<services::StateChanger> _stateChanger;
 };
+
+} // namespace nestwild::characters

@@ -2,6 +2,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 bool ActivatableItemTaker::TryTakeItem(Item& item) {
     return _isActive && ItemTaker::TryTakeItem(item);
 }
@@ -16,3 +18,5 @@ void ActivatableItemTaker::Reflect(engine::FieldVisitor& visitor) {
     visitor.Method("Activate", &ActivatableItemTaker::Activate);
     visitor.Method("Deactivate", &ActivatableItemTaker::Deactivate);
 }
+
+} // namespace nestwild::items

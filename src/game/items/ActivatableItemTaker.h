@@ -2,6 +2,8 @@
 
 #include "items/ItemTaker.h"
 
+namespace nestwild::items {
+
 // A taker that a scene binding switches on: it refuses every item from its
 // creation until Activate().
 class ActivatableItemTaker : public ItemTaker {
@@ -18,3 +20,5 @@ public:
 private:
     bool _isActive = true;
 };
+
+} // namespace nestwild::items

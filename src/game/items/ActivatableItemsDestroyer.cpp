@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace nestwild::items {
+
 void ActivatableItemsDestroyer::OnCreate() {
     ItemsDestroyer::OnCreate();
     _items.clear();
@@ -29,3 +31,5 @@ void ActivatableItemsDestroyer::Reflect(engine::FieldVisitor& visitor) {
     ItemsDestroyer::Reflect(visitor);
     visitor.Method("RemoveItems", &ActivatableItemsDestroyer::RemoveItems);
 }
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace nestwild::items {
+
 // Keeps arrived items (visible in their slots) until told to destroy them all.
 class ActivatableItemsDestroyer : public ItemsDestroyer {
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     std::vector<engine::Ref<Item>> _items;
 };
+
+} // namespace nestwild::items

@@ -7,6 +7,8 @@
 #include "engine/routines/Dispatcher.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void AddWithDelay::OnStart() {
     engine::Dispatcher::Run(&AddWithDelay::Add, _itemsCollection, _item, _delay);
 }
@@ -36,3 +38,5 @@ void AddWithDelay::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_item", _item);
     visitor.Field("_delay", _delay);
 }
+
+} // namespace nestwild::items

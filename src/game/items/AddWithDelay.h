@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::items {
+
 class Item;
 class ItemsCollection;
 
@@ -23,3 +25,5 @@ private:
     engine::Ref<Item> _item;
     float _delay = 0.1f;
 };
+
+} // namespace nestwild::items

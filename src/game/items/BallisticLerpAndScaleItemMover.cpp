@@ -6,6 +6,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 
+namespace nestwild::items {
+
 void BallisticLerpAndScaleItemMover::Reflect(engine::FieldVisitor& visitor) {
     BallisticLerpItemMover::Reflect(visitor);
     visitor.Field("_finishScale", _finishScale);
@@ -23,3 +25,5 @@ void BallisticLerpAndScaleItemMover::OnSnapped(Item& item) {
     // Whatever the curve did on the last step, the item arrives at its final size.
     item.Transform().SetLocalScale(_finishScale);
 }
+
+} // namespace nestwild::items

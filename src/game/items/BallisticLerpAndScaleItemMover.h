@@ -6,6 +6,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace nestwild::items {
+
 // The arc of the ballistic mover while the item scales towards `_finishScale`
 // (by default to nothing: an item thrown into a machine that swallows it).
 class BallisticLerpAndScaleItemMover : public BallisticLerpItemMover {
@@ -21,3 +23,5 @@ private:
     glm::vec3 _finishScale{0.0f};
     engine::Curve _scaleCurve;
 };
+
+} // namespace nestwild::items

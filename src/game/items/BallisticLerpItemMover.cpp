@@ -4,6 +4,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 
+namespace nestwild::items {
+
 void BallisticLerpItemMover::Reflect(engine::FieldVisitor& visitor) {
     LerpItemMover::Reflect(visitor);
     visitor.Field("_high", _high);
@@ -19,3 +21,5 @@ void BallisticLerpItemMover::PlaceInFlight(engine::Transform& item, const Flight
     item.SetPositionAndRotation(engine::Lerp(start.position, slotPosition, along) + lift,
                                 engine::Lerp(start.rotation, slotRotation, along));
 }
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 
 #include "engine/math/Curve.h"
 
+namespace nestwild::items {
+
 // Throws an item into its slot in an arc: the straight path (clamped, so it
 // never passes the slot) plus a lift of `_high` shaped by `_hightCurve`. A
 // height curve that is 0 at both ends lands the item exactly in the slot.
@@ -19,3 +21,5 @@ private:
     float _high = 0.0f;
     engine::Curve _hightCurve;
 };
+
+} // namespace nestwild::items

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
+namespace nestwild::items {
+
 void DirectionLerpItemMover::PlaceInFlight(engine::Transform& item, const FlightStart& start,
                                            const glm::vec3& slotPosition, const engine::Quaternion& slotRotation,
                                            float t) {
@@ -10,3 +12,5 @@ void DirectionLerpItemMover::PlaceInFlight(engine::Transform& item, const Flight
     item.SetPositionAndRotation(engine::LerpUnclamped(start.position, slotPosition, along),
                                 engine::Lerp(start.rotation, slotRotation, along));
 }
+
+} // namespace nestwild::items

@@ -2,6 +2,8 @@
 
 #include "items/LerpItemMover.h"
 
+namespace nestwild::items {
+
 // Slides an item straight into its slot. The move curve is not clamped, so a
 // curve that overshoots makes the item swing past the slot and back.
 class DirectionLerpItemMover : public LerpItemMover {
@@ -9,3 +11,5 @@ protected:
     void PlaceInFlight(engine::Transform& item, const FlightStart& start, const glm::vec3& slotPosition,
                        const engine::Quaternion& slotRotation, float t) override;
 };
+
+} // namespace nestwild::items

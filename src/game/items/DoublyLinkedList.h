@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+namespace nestwild::items {
+
 // The ordered container inside every items collection: append at the tail,
 // insert at the head, remove anywhere by equality, walk from either end. Walking
 // from the head or from the tail is how givers choose the oldest or the newest item.
@@ -177,3 +179,5 @@ private:
     NodePtr _tail;
     int _count = 0;
 };
+
+} // namespace nestwild::items

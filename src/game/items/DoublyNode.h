@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+namespace nestwild::items {
+
 // One link of a DoublyLinkedList. Nodes are shared so that a walk standing on a
 // node keeps it, and its links, alive after the node has been removed from the
 // list: removing the element a walk has just yielded must not end the walk.
@@ -14,3 +16,5 @@ public:
     std::shared_ptr<DoublyNode> Previous;
     std::shared_ptr<DoublyNode> Next;
 };
+
+} // namespace nestwild::items

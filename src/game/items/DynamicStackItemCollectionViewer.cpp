@@ -8,6 +8,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 
+namespace nestwild::items {
+
 void DynamicStackItemCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     SlottedItemCollectionViewer::Reflect(visitor);
     visitor.Field("_upAnchor", _upAnchor);
@@ -42,3 +44,5 @@ void DynamicStackItemCollectionViewer::OnUpdate() {
         height += item->Size();
     }
 }
+
+} // namespace nestwild::items

@@ -9,6 +9,8 @@ namespace engine {
 class Transform;
 }
 
+namespace nestwild::items {
+
 // A stack that bends towards a lagging anchor (an UpAnchor above the carrier):
 // every frame each slot stands at its exact height, pulled sideways towards the
 // anchor by `_positionCurve` of its height over `maxHigh`, so the top of a tall
@@ -25,3 +27,5 @@ private:
     float maxHigh = 0.0f;
     engine::Curve _positionCurve;
 };
+
+} // namespace nestwild::items

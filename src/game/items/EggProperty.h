@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+namespace nestwild::items {
+
 // An egg. The kind of dinosaur is named by the colour of its egg; the kind indexes
 // the egg templates and the egg counters.
 class EggProperty : public ItemProperty {
@@ -25,6 +27,8 @@ private:
     DinoType _type = DinoType::PINK;
 };
 
-template <> struct engine::EnumNames<EggProperty::DinoType> {
+} // namespace nestwild::items
+
+template <> struct engine::EnumNames<nestwild::items::EggProperty::DinoType> {
     static constexpr std::array<std::string_view, 6> names{"PINK", "YELLOW", "BLUE", "DARK_BLUE", "RED", "GREEN"};
 };

@@ -2,6 +2,8 @@
 
 #include "items/SlottedItemCollectionViewer.h"
 
+namespace nestwild::items {
+
 // Fixed authored places (egg nests, a shelf): items fill the first free slot and
 // slots never move.
 class FixPositionItemCollectionViewer : public SlottedItemCollectionViewer {
@@ -10,3 +12,5 @@ public:
     // component's start already finds its places taken.
     void OnCreate() override;
 };
+
+} // namespace nestwild::items

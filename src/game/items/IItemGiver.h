@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::items {
+
 class Item;
 class ItemFilter;
 
@@ -17,3 +19,5 @@ public:
     // The item has been taken: it now belongs to the taker.
     virtual void RemoveItem(Item& item) = 0;
 };
+
+} // namespace nestwild::items

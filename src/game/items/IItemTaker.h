@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::items {
+
 class Item;
 class ItemFilter;
 
@@ -15,3 +17,5 @@ public:
     virtual bool IsFool() const = 0;
     virtual bool TryTakeItem(Item& item) = 0;
 };
+
+} // namespace nestwild::items

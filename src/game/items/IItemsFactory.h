@@ -6,16 +6,18 @@
 
 #include <string>
 
-class Item;
-
 namespace engine {
 class Transform;
 }
 
+namespace nestwild::items {
+
+class Item;
+
 // Where every item comes into being. The factory only makes items: whoever asked
 // registers them in a collection. Each answers the new item, or null when the
 // template cannot be built or carries no Item.
-class IItemsFactory : public IService {
+class IItemsFactory : public services::IService {
 public:
     // The generic resource item at world position `at`.
     virtual Item* CreateResourceItem(engine::Vector3 at) = 0;
@@ -25,3 +27,5 @@ public:
     // A money item at `at`, worth `cost` coins.
     virtual Item* CreateMoneyItem(engine::Vector3 at, int cost) = 0;
 };
+
+} // namespace nestwild::items

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 engine::Transform& Item::Transform() {
     if (_transform == nullptr) {
         _transform = &GetTransform();
@@ -42,3 +44,5 @@ void Item::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_size", _size);
 }
+
+} // namespace nestwild::items

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
-class ItemProperty;
-
 namespace engine {
 class Transform;
 }
+
+namespace nestwild::items {
+
+class ItemProperty;
 
 // Anything that can be carried, stacked, delivered, eaten or collected. What the
 // item is comes from the property components on its own scene object, looked up
@@ -47,3 +49,5 @@ private:
     float _size = 1.0f;
     engine::Transform* _transform = nullptr;
 };
+
+} // namespace nestwild::items

@@ -7,6 +7,8 @@
 
 #include <typeinfo>
 
+namespace nestwild::items {
+
 bool ItemFilter::IsPass(const Item& item) const {
     return PassesContaining(item) && PassesCompare(item) && PassesExcluding(item);
 }
@@ -62,3 +64,5 @@ void ItemFilter::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_compareProps", _compareProps);
     visitor.Field("_excludingProps", _excludingProps);
 }
+
+} // namespace nestwild::items

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace nestwild::items {
+
 class Item;
 class ItemProperty;
 
@@ -38,3 +40,5 @@ private:
     PropertyList _compareProps;
     PropertyList _excludingProps;
 };
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 Item* ItemGiver::GetItem(const ItemFilter& filter) {
     ItemsCollection* collection = _itemsCollection.Get();
     return collection != nullptr ? collection->GetItem(filter, _isBackEnumerating) : nullptr;
@@ -26,3 +28,5 @@ void ItemGiver::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_takeCoolDownCoeff", _takeCoolDownCoeff);
     visitor.Field("_isBackEnumerating", _isBackEnumerating);
 }
+
+} // namespace nestwild::items

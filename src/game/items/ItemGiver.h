@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace nestwild::items {
+
 class ItemsCollection;
 
 // Offers the arrived items of a collection, oldest first or newest first.
@@ -22,3 +24,5 @@ private:
     float _takeCoolDownCoeff = 1.0f;
     bool _isBackEnumerating = false;
 };
+
+} // namespace nestwild::items

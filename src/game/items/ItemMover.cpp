@@ -8,6 +8,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 
+namespace nestwild::items {
+
 void ItemMover::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -31,3 +33,5 @@ void ItemMover::ReportArrival(Item& item) {
         _itemsCollection->TryAddItem(item);
     }
 }
+
+} // namespace nestwild::items

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace nestwild::items {
+
 class Item;
 class ItemSlot;
 class ItemsCollection;
@@ -31,3 +33,5 @@ private:
     // The collection in which the item registered.
     engine::Ref<ItemsCollection> _itemsCollection;
 };
+
+} // namespace nestwild::items

@@ -2,37 +2,37 @@
 
 #include "services/AssetPath.h"
 
-namespace ItemPaths {
+namespace nestwild::items {
 
-const char* ResourcePath(ResourceType type) {
+const char* ItemPaths::ResourcePath(ResourceType type) {
     switch (type) {
     case ResourceType::BOX:
-        return AssetPath::BoxItemPath;
+        return services::AssetPath::BoxItemPath;
     case ResourceType::MEAT:
-        return AssetPath::MeatItemPath;
+        return services::AssetPath::MeatItemPath;
     case ResourceType::GRASS:
-        return AssetPath::GrassItemPath;
+        return services::AssetPath::GrassItemPath;
     }
     return nullptr;
 }
 
-const char* EggPath(EggProperty::DinoType type, bool isSoloGiver) {
+const char* ItemPaths::EggPath(EggProperty::DinoType type, bool isSoloGiver) {
     using DinoType = EggProperty::DinoType;
     switch (type) {
     case DinoType::PINK:
-        return isSoloGiver ? AssetPath::SoloPinkEggPath : AssetPath::PinkEggPath;
+        return isSoloGiver ? services::AssetPath::SoloPinkEggPath : services::AssetPath::PinkEggPath;
     case DinoType::YELLOW:
-        return isSoloGiver ? AssetPath::SoloYellowEggPath : AssetPath::YellowEggPath;
+        return isSoloGiver ? services::AssetPath::SoloYellowEggPath : services::AssetPath::YellowEggPath;
     case DinoType::BLUE:
-        return isSoloGiver ? AssetPath::SoloBlueEggPath : AssetPath::BlueEggPath;
+        return isSoloGiver ? services::AssetPath::SoloBlueEggPath : services::AssetPath::BlueEggPath;
     case DinoType::DARK_BLUE:
-        return isSoloGiver ? AssetPath::SoloDarkBlueEggPath : AssetPath::DarkBlueEggPath;
+        return isSoloGiver ? services::AssetPath::SoloDarkBlueEggPath : services::AssetPath::DarkBlueEggPath;
     case DinoType::RED:
-        return isSoloGiver ? AssetPath::SoloRedEggPath : AssetPath::RedEggPath;
+        return isSoloGiver ? services::AssetPath::SoloRedEggPath : services::AssetPath::RedEggPath;
     case DinoType::GREEN:
-        return isSoloGiver ? AssetPath::SoloGreenEggPath : AssetPath::GreenEggPath;
+        return isSoloGiver ? services::AssetPath::SoloGreenEggPath : services::AssetPath::GreenEggPath;
     }
     return nullptr;
 }
 
-} // namespace ItemPaths
+} // namespace nestwild::items

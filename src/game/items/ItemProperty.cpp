@@ -2,6 +2,10 @@
 
 #include <typeinfo>
 
+namespace nestwild::items {
+
 bool ItemProperty::CompareType(const ItemProperty& property) const {
     return typeid(*this) == typeid(property);
 }
+
+} // namespace nestwild::items

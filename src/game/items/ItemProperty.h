@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+namespace nestwild::items {
+
 // What an item is: money of some value, a resource of some type, an egg of some
 // kind. Filters hold property prototypes and compare them with an item's own.
 class ItemProperty : public engine::Component {
@@ -13,3 +15,5 @@ public:
     // Exactly the same class, not merely a related one.
     bool CompareType(const ItemProperty& property) const;
 };
+
+} // namespace nestwild::items

@@ -5,14 +5,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 
-void ItemSlot::SetItem(::Item* item) {
-    _item = engine::Ref<::Item>(item);
+namespace nestwild::items {
+
+void ItemSlot::SetItem(items::Item* item) {
+    _item = engine::Ref<items::Item>(item);
 }
 
-void ItemSlot::PlaceAtOnce(::Item& item) {
+void ItemSlot::PlaceAtOnce(items::Item& item) {
     SetItem(&item);
     engine::Transform& seated = item.Transform();
     seated.SetParent(&Transform(), true);
     seated.SetLocalPosition({0.0f, 0.0f, 0.0f});
     seated.SetLocalRotation(engine::IdentityRotation);
 }
+
+} // namespace nestwild::items

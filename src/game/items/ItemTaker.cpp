@@ -7,6 +7,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/platform/Log.h"
 
+namespace nestwild::items {
+
 bool ItemTaker::IsFool() const {
     const ItemsCollection* collection = _itemCollection.Get();
     return collection == nullptr || collection->IsFool();
@@ -39,3 +41,5 @@ void ItemTaker::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_filter", _filter);
     visitor.Field("_isTailAdd", _isTailAdd);
 }
+
+} // namespace nestwild::items

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace nestwild::items {
+
 class ItemsCollection;
 
 // Accepts items that pass its filter into a collection, one per cooldown.
@@ -28,3 +30,5 @@ private:
     engine::Ref<ItemFilter> _filter;
     bool _isTailAdd = false;
 };
+
+} // namespace nestwild::items

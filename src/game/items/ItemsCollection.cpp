@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace nestwild::items {
+
 namespace {
 
 engine::Ref<Item> RefTo(const Item& item) {
@@ -109,3 +111,5 @@ void ItemsCollection::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_size", _size);
 }
+
+} // namespace nestwild::items

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace nestwild::items {
+
 class Item;
 class ItemFilter;
 
@@ -78,3 +80,5 @@ private:
     ItemList _items;
     std::vector<engine::Ref<Item>> _registeredItems;
 };
+
+} // namespace nestwild::items

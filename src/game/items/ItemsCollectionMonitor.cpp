@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace nestwild::items {
+
 void ItemsCollectionMonitor::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("itemsCollection", itemsCollection);
@@ -37,3 +39,5 @@ void ItemsCollectionMonitor::UpdateLabel() {
         _monitorTextField->SetText(std::to_string(count) + "/" + std::to_string(size));
     }
 }
+
+} // namespace nestwild::items

@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class ItemsCollection;
-
 namespace engine {
 class Label;
 }
+
+namespace nestwild::items {
+
+class ItemsCollection;
 
 // A "count/size" label over a collection (a machine's input, say). Items still
 // flying in are counted: they have their place already.
@@ -27,3 +29,5 @@ private:
     int _itemsCount = -1;
     int _maxItemsCount = -1;
 };
+
+} // namespace nestwild::items

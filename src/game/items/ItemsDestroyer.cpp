@@ -6,6 +6,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void ItemsDestroyer::OnCreate() {
     if (ItemsCollection* collection = _itemsCollection.Get()) {
         Listen(collection->ItemAddedEvent, [this](Item& item) { OnItemAdded(item); });
@@ -41,3 +43,5 @@ void ItemsDestroyer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
 }
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::items {
+
 class Item;
 class ItemsCollection;
 
@@ -26,3 +28,5 @@ private:
 
     engine::Ref<ItemsCollection> _itemsCollection;
 };
+
+} // namespace nestwild::items

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 
+namespace nestwild::items {
+
 namespace {
 
 Item* ItemOf(engine::SceneObject* object, const std::string& path) {
@@ -24,7 +26,7 @@ Item* ItemOf(engine::SceneObject* object, const std::string& path) {
 } // namespace
 
 Item* ItemsFactory::CreateResourceItem(engine::Vector3 at) {
-    return CreateResourceItem(at, AssetPath::ResourceItemPath);
+    return CreateResourceItem(at, services::AssetPath::ResourceItemPath);
 }
 
 Item* ItemsFactory::CreateResourceItem(engine::Vector3 at, const std::string& path) {
@@ -36,14 +38,18 @@ Item* ItemsFactory::CreateResourceItem(engine::Transform& transform, const std::
 }
 
 Item* ItemsFactory::CreateMoneyItem(engine::Vector3 at, int cost) {
-    Item* item = ItemOf(_assetProvider->Instantiate(AssetPath::MoneyItemPath, at), AssetPath::MoneyItemPath);
+    Item* item =
+        ItemOf(_assetProvider->Instantiate(services::AssetPath::MoneyItemPath, at), services::AssetPath::MoneyItemPath);
     if (item == nullptr) {
         return nullptr;
     }
     if (auto* money = item->GetProperty<MoneyProperty>()) {
         money->Cost = cost;
     } else {
-        engine::Log::EngineError(std::string("Template '") + AssetPath::MoneyItemPath + "' has no MoneyProperty");
+        engine::Log::EngineError(std::string("Template '") + services::AssetPath::MoneyItemPath +
+                                 "' has no MoneyProperty");
     }
     return item;
 }
+
+} // namespace nestwild::items

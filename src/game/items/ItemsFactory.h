@@ -2,13 +2,17 @@
 
 #include "items/IItemsFactory.h"
 
+namespace nestwild::services {
 class IAssetProvider;
+} // namespace nestwild::services
+
+namespace nestwild::items {
 
 // Makes items from their object templates through the asset provider.
 class ItemsFactory : public IItemsFactory {
 public:
     // The provider is a registered service and outlives the factory.
-    explicit ItemsFactory(IAssetProvider& assetProvider) : _assetProvider(&assetProvider) {}
+    explicit ItemsFactory(services::IAssetProvider& assetProvider) : _assetProvider(&assetProvider) {}
 
     Item* CreateResourceItem(engine::Vector3 at) override;
     Item* CreateResourceItem(engine::Vector3 at, const std::string& path) override;
@@ -16,5 +20,7 @@ public:
     Item* CreateMoneyItem(engine::Vector3 at, int cost) override;
 
 private:
-    IAssetProvider* _assetProvider;
+    services::IAssetProvider* _assetProvider;
 };
+
+} // namespace nestwild::items

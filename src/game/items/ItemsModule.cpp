@@ -23,6 +23,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::items {
+
 void RegisterItemsComponents(engine::ComponentRegistry& registry) {
     registry.Register<Item>("Item");
     registry.Register<MoneyProperty>("MoneyProperty");
@@ -52,3 +54,5 @@ void RegisterItemsComponents(engine::ComponentRegistry& registry) {
 // No process-wide slots here: the items factory lives in the service registry,
 // which the infrastructure part empties.
 void ResetItemsStatics() {}
+
+} // namespace nestwild::items

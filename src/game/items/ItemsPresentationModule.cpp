@@ -19,6 +19,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::items {
+
 void RegisterItemsPresentationComponents(engine::ComponentRegistry& registry) {
     registry.Register<ItemMover>("ItemMover");
     registry.Register<DirectionLerpItemMover>("DirectionLerpItemMover");
@@ -42,3 +44,5 @@ void RegisterItemsPresentationComponents(engine::ComponentRegistry& registry) {
 
 // Nothing in item presentation keeps process-wide state.
 void ResetItemsPresentationStatics() {}
+
+} // namespace nestwild::items

@@ -8,6 +8,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void LerpItemMover::Reflect(engine::FieldVisitor& visitor) {
     ItemMover::Reflect(visitor);
     visitor.Field("_moveDuration", _moveDuration);
@@ -39,3 +41,5 @@ engine::Routine LerpItemMover::Fly(engine::Ref<Item> item, engine::Ref<ItemSlot>
         Snap(*item, *slot);
     }
 }
+
+} // namespace nestwild::items

@@ -12,6 +12,8 @@ namespace engine {
 class Transform;
 }
 
+namespace nestwild::items {
+
 // The flight shared by the movers that blend an item from where it was to its
 // slot over `_moveDuration`: the slot is read again on every step, so an item
 // flying onto a walking carrier follows it. Each mover says how the pose is
@@ -42,3 +44,5 @@ private:
     float _moveDuration = 0.0f;
     engine::Curve _moveCurve;
 };
+
+} // namespace nestwild::items

@@ -8,12 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 void ManualEggCreator::OnCreate() {
     Construct();
 }
 
 void ManualEggCreator::Construct() {
-    _itemsFactory = AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
 }
 
 engine::Transform* ManualEggCreator::SpawnItem(EggProperty::DinoType type, bool isSoloGiver) {
@@ -34,3 +36,5 @@ void ManualEggCreator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_defaultType", _defaultType);
 }
+
+} // namespace nestwild::items

@@ -5,11 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
-class IItemsFactory;
-
 namespace engine {
 class Transform;
 }
+
+namespace nestwild::items {
+
+class IItemsFactory;
 
 // Makes eggs (hunting grounds, egg reservoirs, paddocks). Eggs are not
 // registered anywhere: the caller places the egg or registers it itself.
@@ -30,3 +32,5 @@ private:
     EggProperty::DinoType _defaultType = EggProperty::DinoType::PINK;
     IItemsFactory* _itemsFactory = nullptr;
 };
+
+} // namespace nestwild::items

@@ -7,12 +7,14 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 void ManualMoneyCreator::OnCreate() {
     Construct();
 }
 
 void ManualMoneyCreator::Construct() {
-    _itemsFactory = AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
 }
 
 void ManualMoneyCreator::SpawnMoney(ItemsCollection& collection, engine::Vector3 worldPos) {
@@ -33,3 +35,5 @@ void ManualMoneyCreator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_cost", _cost);
 }
+
+} // namespace nestwild::items

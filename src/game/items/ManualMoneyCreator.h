@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
+namespace nestwild::items {
+
 class IItemsFactory;
 class ItemsCollection;
 
@@ -23,3 +25,5 @@ private:
     int _cost = 0;
     IItemsFactory* _itemsFactory = nullptr;
 };
+
+} // namespace nestwild::items

@@ -9,12 +9,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 void ManualResourceCreator::OnCreate() {
     Construct();
 }
 
 void ManualResourceCreator::Construct() {
-    _itemsFactory = AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
 }
 
 void ManualResourceCreator::SpawnItem(ItemsCollection& collection, ResourceType type) {
@@ -46,3 +48,5 @@ void ManualResourceCreator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_defaultType", _defaultType);
 }
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 
+namespace nestwild::items {
+
 class IItemsFactory;
 class ItemsCollection;
 
@@ -28,3 +30,5 @@ private:
     ResourceType _defaultType = ResourceType::BOX;
     IItemsFactory* _itemsFactory = nullptr;
 };
+
+} // namespace nestwild::items

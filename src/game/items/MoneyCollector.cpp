@@ -12,6 +12,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void MoneyCollector::OnCreate() {
     Construct();
     if (ItemsCollection* collection = _itemsCollection.Get()) {
@@ -20,11 +22,11 @@ void MoneyCollector::OnCreate() {
 }
 
 void MoneyCollector::Construct() {
-    _gameVariables = AllServices::Container().Single<IGameVariables>();
+    _gameVariables = services::AllServices::Container().Single<services::IGameVariables>();
 }
 
 void MoneyCollector::OnStart() {
-    if (FXPools* pools = FXPools::Instance()) {
+    if (utils::FXPools* pools = utils::FXPools::Instance()) {
         _chosenPool = pools->GetPool(_chosenFxPoolIndex);
     }
 }
@@ -48,7 +50,7 @@ engine::Routine MoneyCollector::Collect(engine::Ref<Item> item, int cost) {
     if (collected == nullptr || collection == nullptr || !collection->Contains(*collected)) {
         co_return;
     }
-    if (FXPool* pool = _chosenPool.Get()) {
+    if (utils::FXPool* pool = _chosenPool.Get()) {
         pool->GetFreeParticles(collected->Transform().Position());
     }
     collection->RemoveItem(*collected);
@@ -60,3 +62,5 @@ void MoneyCollector::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_itemsCollection", _itemsCollection);
     visitor.Field("_chosenFxPoolIndex", _chosenFxPoolIndex);
 }
+
+} // namespace nestwild::items

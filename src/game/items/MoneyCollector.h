@@ -4,8 +4,16 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::utils {
 class FXPool;
+} // namespace nestwild::utils
+
+namespace nestwild::services {
 class IGameVariables;
+} // namespace nestwild::services
+
+namespace nestwild::items {
+
 class Item;
 class ItemsCollection;
 
@@ -24,6 +32,8 @@ private:
 
     engine::Ref<ItemsCollection> _itemsCollection;
     int _chosenFxPoolIndex = 1;
-    engine::Ref<FXPool> _chosenPool;
-    IGameVariables* _gameVariables = nullptr;
+    engine::Ref<utils::FXPool> _chosenPool;
+    services::IGameVariables* _gameVariables = nullptr;
 };
+
+} // namespace nestwild::items

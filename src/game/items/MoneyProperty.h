@@ -2,6 +2,8 @@
 
 #include "items/ItemProperty.h"
 
+namespace nestwild::items {
+
 // A money item: worth `Cost` coins when the hero's money collector receives it.
 class MoneyProperty : public ItemProperty {
 public:
@@ -14,3 +16,5 @@ public:
     // Set by the items factory when it makes the money item.
     int Cost = 0;
 };
+
+} // namespace nestwild::items

@@ -7,6 +7,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 void OnePointItemCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -39,3 +41,5 @@ void OnePointItemCollectionViewer::OnItemRegistered(Item& item) {
     _slot->PlaceAtOnce(item);
     _itemsCollection->TryAddItem(item);
 }
+
+} // namespace nestwild::items

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace nestwild::items {
+
 class Item;
 class ItemMover;
 class ItemSlot;
@@ -23,3 +25,5 @@ private:
     engine::Ref<ItemMover> _itemMover;
     engine::Ref<ItemSlot> _slot;
 };
+
+} // namespace nestwild::items

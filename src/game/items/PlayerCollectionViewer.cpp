@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace nestwild::items {
+
 void PlayerCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -27,3 +29,5 @@ void PlayerCollectionViewer::WriteLabel() {
         _infoText->SetText(std::to_string(_itemsCollection->Count()) + "/" + std::to_string(_itemsCollection->Size()));
     }
 }
+
+} // namespace nestwild::items

@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class ItemsCollection;
-
 namespace engine {
 class Label;
 }
+
+namespace nestwild::items {
+
+class ItemsCollection;
 
 // The "count/size" label of the hero's load, written afresh on every change of
 // the collection's count or size.
@@ -23,3 +25,5 @@ private:
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<engine::Label> _infoText;
 };
+
+} // namespace nestwild::items

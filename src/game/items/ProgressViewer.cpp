@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace nestwild::items {
+
 void ProgressViewer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_canvasGroup", _canvasGroup);
@@ -69,3 +71,5 @@ void ProgressViewer::SetAlpha(float alpha) {
         _canvasGroup->SetAlpha(alpha);
     }
 }
+
+} // namespace nestwild::items

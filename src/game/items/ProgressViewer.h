@@ -10,6 +10,8 @@ class Image;
 class UiGroup;
 } // namespace engine
 
+namespace nestwild::items {
+
 // A filling image on a fading panel while a timed action runs (an item being
 // taken, food being made, a payment being collected). The source reports when
 // the action starts and stops; the panel fades in, follows the progress every
@@ -44,3 +46,5 @@ private:
     bool _isActive = false;
     engine::RoutineHandle _onOffRoutine;
 };
+
+} // namespace nestwild::items

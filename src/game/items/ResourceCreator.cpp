@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 float ResourceCreator::CreateProgress() const {
     // A cooldown of 0 makes an item every frame: it is always due.
     if (_createCoolDown <= 0.0f) {
@@ -33,7 +35,7 @@ void ResourceCreator::OnCreate() {
 }
 
 void ResourceCreator::Construct() {
-    _itemsFactory = AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
 }
 
 void ResourceCreator::OnStart() {
@@ -96,3 +98,5 @@ void ResourceCreator::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_itemsCollection", _itemsCollection);
     visitor.Field("_createCoolDown", _createCoolDown);
 }
+
+} // namespace nestwild::items

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
+namespace nestwild::items {
+
 class IItemsFactory;
 class ItemsCollection;
 
@@ -42,3 +44,5 @@ private:
     float _createTimer = 0.0f;
     IItemsFactory* _itemsFactory = nullptr;
 };
+
+} // namespace nestwild::items

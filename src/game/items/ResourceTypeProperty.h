@@ -3,6 +3,8 @@
 #include "items/ItemProperty.h"
 #include "items/ResourceType.h"
 
+namespace nestwild::items {
+
 // A resource item: a box, meat or grass.
 class ResourceTypeProperty : public ItemProperty {
 public:
@@ -17,3 +19,5 @@ public:
 private:
     ResourceType _type = ResourceType::BOX;
 };
+
+} // namespace nestwild::items

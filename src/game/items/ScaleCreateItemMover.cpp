@@ -9,6 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void ScaleCreateItemMover::Reflect(engine::FieldVisitor& visitor) {
     ItemMover::Reflect(visitor);
     visitor.Field("_scaleDuration", _scaleDuration);
@@ -39,3 +41,5 @@ engine::Routine ScaleCreateItemMover::Grow(engine::Ref<Item> item, engine::Ref<I
         ReportArrival(*item);
     }
 }
+
+} // namespace nestwild::items

@@ -5,6 +5,8 @@
 #include "engine/math/Curve.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::items {
+
 // Grows a new item out of nothing in its slot: it sits in the slot at scale zero
 // at once and counts as arrived only when it has grown to full size.
 class ScaleCreateItemMover : public ItemMover {
@@ -19,3 +21,5 @@ private:
     float _scaleDuration = 0.0f;
     engine::Curve _scaleCurve;
 };
+
+} // namespace nestwild::items

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace nestwild::items {
+
 void SlottedItemCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -105,3 +107,5 @@ void SlottedItemCollectionViewer::MoveIntoSlot(Item& item, ItemSlot& slot) {
         _itemsCollection->TryAddItem(item);
     }
 }
+
+} // namespace nestwild::items

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace nestwild::items {
+
 class Item;
 class ItemMover;
 class ItemSlot;
@@ -50,3 +52,5 @@ private:
     engine::Ref<ItemMover> _itemMover;
     std::vector<engine::Ref<ItemSlot>> _slots;
 };
+
+} // namespace nestwild::items

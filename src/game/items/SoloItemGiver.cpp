@@ -8,6 +8,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 Item* SoloItemGiver::GetItem(const ItemFilter& filter) {
     Item* item = _item.Get();
     if (_isTaken || item == nullptr || !filter.IsPass(*item)) {
@@ -46,3 +48,5 @@ void SoloItemGiver::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_selfDestroyDelay", _selfDestroyDelay);
     visitor.Field("_isTaken", _isTaken);
 }
+
+} // namespace nestwild::items

@@ -7,6 +7,8 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::items {
+
 // Offers one item lying in the world (an egg at a hunting ground). The item is
 // claimed when a taker actually takes it, not when a take area merely picks it:
 // a carrier that walks away or fills up before its cooldown ends must leave the
@@ -36,3 +38,5 @@ private:
     float _selfDestroyDelay = 2.0f;
     bool _isTaken = false;
 };
+
+} // namespace nestwild::items

@@ -10,6 +10,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void StackItemCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     SlottedItemCollectionViewer::Reflect(visitor);
     visitor.Field("_refreshPositionsDuration", _refreshPositionsDuration);
@@ -85,3 +87,5 @@ engine::Routine StackItemCollectionViewer::Glide(float duration) {
         }
     }
 }
+
+} // namespace nestwild::items

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace nestwild::items {
+
 // Lays a collection out as a vertical stack: the head item at the bottom, each
 // item standing on the sizes of all items before it. Whenever an item registers
 // or leaves, the slots glide to their new heights over
@@ -43,3 +45,5 @@ private:
     std::vector<SlotGlide> _glides;
     engine::RoutineHandle _glide;
 };
+
+} // namespace nestwild::items

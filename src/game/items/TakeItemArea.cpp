@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace nestwild::items {
+
 float TakeItemArea::TakeProgress() const {
     // With no cooldown the take is always due (and 0 / 0 is no fill amount).
     if (_takeCoolDown <= 0.0f) {
@@ -154,3 +156,5 @@ void TakeItemArea::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_triggerObserver", _triggerObserver);
     visitor.Field("_itemTaker", _itemTaker);
 }
+
+} // namespace nestwild::items

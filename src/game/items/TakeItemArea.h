@@ -6,14 +6,16 @@
 
 #include <vector>
 
+namespace engine {
+class Collider;
+}
+
+namespace nestwild::items {
+
 class IItemGiver;
 class Item;
 class ItemTaker;
 class TriggerObserver;
-
-namespace engine {
-class Collider;
-}
 
 // Feeds a taker from the givers inside a trigger volume: it picks an arrived item
 // that passes the taker's filter and, once per cooldown (the taker's cooldown
@@ -61,3 +63,5 @@ private:
     engine::Ref<IItemGiver> _currentGiver;
     engine::Ref<Item> _desiredItem;
 };
+
+} // namespace nestwild::items

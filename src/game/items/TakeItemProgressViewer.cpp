@@ -4,6 +4,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::items {
+
 void TakeItemProgressViewer::Reflect(engine::FieldVisitor& visitor) {
     ProgressViewer::Reflect(visitor);
     visitor.Field("_takeItemArea", _takeItemArea);
@@ -20,3 +22,5 @@ void TakeItemProgressViewer::OnCreate() {
 float TakeItemProgressViewer::Progress() const {
     return _takeItemArea ? _takeItemArea->TakeProgress() : 0.0f;
 }
+
+} // namespace nestwild::items

@@ -4,6 +4,8 @@
 
 #include "engine/core/Ref.h"
 
+namespace nestwild::items {
+
 class TakeItemArea;
 
 // The countdown to the next item a take area pulls in, shown while it collects.
@@ -19,3 +21,5 @@ protected:
 private:
     engine::Ref<TakeItemArea> _takeItemArea;
 };
+
+} // namespace nestwild::items

@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::items {
+
 void TransformMover::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_moveDuration", _moveDuration);
@@ -57,3 +59,5 @@ engine::Routine TransformMover::Fly(engine::Ref<engine::Transform> target, glm::
         co_await engine::NextFrame();
     }
 }
+
+} // namespace nestwild::items

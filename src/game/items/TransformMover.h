@@ -11,6 +11,8 @@ namespace engine {
 class Transform;
 }
 
+namespace nestwild::items {
+
 // Flies any transform to an end point along an arc, turning and scaling it on
 // the way, without touching collections: the recycler and the paddocks use it for
 // things that are not items in a slot. Each flight is cancelled when the mover
@@ -38,3 +40,5 @@ private:
     glm::vec3 _finishScale{0.0f};
     engine::Curve _scaleCurve;
 };
+
+} // namespace nestwild::items

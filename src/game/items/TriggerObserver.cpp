@@ -1,5 +1,7 @@
 #include "items/TriggerObserver.h"
 
+namespace nestwild::items {
+
 void TriggerObserver::OnTriggerEntered(engine::Collider& other) {
     if (TriggerEnterEvent.HasSubscribers()) {
         TriggerEnterEvent.Raise(other);
@@ -11,3 +13,5 @@ void TriggerObserver::OnTriggerExited(engine::Collider& other) {
         TriggerExitEvent.Raise(other);
     }
 }
+
+} // namespace nestwild::items

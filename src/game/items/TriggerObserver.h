@@ -7,6 +7,8 @@ namespace engine {
 class Collider;
 }
 
+namespace nestwild::items {
+
 // Lets a component listen to the trigger volume of another scene object: a take
 // area watches a volume that sits on a child object.
 class TriggerObserver : public engine::Component {
@@ -18,3 +20,5 @@ public:
     engine::Event<engine::Collider&> TriggerEnterEvent;
     engine::Event<engine::Collider&> TriggerExitEvent;
 };
+
+} // namespace nestwild::items

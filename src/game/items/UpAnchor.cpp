@@ -9,6 +9,8 @@
 
 #include <glm/geometric.hpp>
 
+namespace nestwild::items {
+
 void UpAnchor::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_target", _target);
@@ -40,3 +42,5 @@ void UpAnchor::OnUpdate() {
     _currentVelocity += (_targetVelocity - _currentVelocity) * engine::Clamp01(_inertia * deltaTime);
     GetTransform().SetPosition(GetTransform().Position() + _currentVelocity * deltaTime);
 }
+
+} // namespace nestwild::items

@@ -9,6 +9,8 @@ namespace engine {
 class Transform;
 }
 
+namespace nestwild::items {
+
 // The lagging top of a bending stack: it chases its target (a point above the
 // carrier's stack) with a speed that grows with the squared distance, smoothed by
 // `_inertia`, so a stack on a walking carrier sways behind it and catches up.
@@ -31,3 +33,5 @@ private:
     glm::vec3 _direction{0.0f};
     float _sqrDistance = 0.0f;
 };
+
+} // namespace nestwild::items

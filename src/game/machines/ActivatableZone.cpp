@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/WorldSprite.h"
 
+namespace nestwild::machines {
+
 void ActivatableZone::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_defaultActiveStatus", _defaultActiveStatus);
@@ -37,3 +39,5 @@ void ActivatableZone::ApplyColor() {
         sprite->SetColor(_isActive ? _activeColor : _defaultColor);
     }
 }
+
+} // namespace nestwild::machines

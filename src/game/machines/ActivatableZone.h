@@ -8,6 +8,8 @@ namespace engine {
 class WorldSprite;
 }
 
+namespace nestwild::machines {
+
 // The ground sprite of a zone, lit while the player stands in it.
 class ActivatableZone : public engine::Component {
 public:
@@ -28,3 +30,5 @@ private:
     engine::Color _activeColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool _isActive = false;
 };
+
+} // namespace nestwild::machines

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void AssistantsUnlocker::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_assistant", _assistant);
@@ -26,3 +28,5 @@ void AssistantsUnlocker::CheckUnlock(int value) {
         _assistant->SetActive(true);
     }
 }
+
+} // namespace nestwild::machines

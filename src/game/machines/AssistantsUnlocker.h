@@ -3,11 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class SaveableVariable;
-
 namespace engine {
 class SceneObject;
 }
+
+namespace nestwild::services {
+class SaveableVariable;
+} // namespace nestwild::services
+
+namespace nestwild::machines {
 
 // Wakes a hired assistant: its object is authored switched off and comes on once
 // the unlock variable holds 1, at creation for a hire bought in an earlier run.
@@ -22,5 +26,7 @@ private:
     void CheckUnlock(int value);
 
     engine::Ref<engine::SceneObject> _assistant;
-    engine::Ref<SaveableVariable> _unlockVariable;
+    engine::Ref<services::SaveableVariable> _unlockVariable;
 };
+
+} // namespace nestwild::machines

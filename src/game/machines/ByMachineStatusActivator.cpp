@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void ByMachineStatusActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -17,7 +19,7 @@ void ByMachineStatusActivator::OnStart() {
     if (Machine* machine = _machine.Get()) {
         Listen(machine->CreateMachineEvent, [this](Machine& /*machine*/) { Refresh(); });
     }
-    for (const engine::Ref<SaveableVariable>& variable : _saveableVariables) {
+    for (const engine::Ref<services::SaveableVariable>& variable : _saveableVariables) {
         Listen(variable->ValueChangedEvent, [this](int /*value*/) { Refresh(); });
     }
     Refresh();
@@ -33,7 +35,7 @@ void ByMachineStatusActivator::Refresh() {
 }
 
 bool ByMachineStatusActivator::AreAllUpgraded() const {
-    for (const engine::Ref<SaveableVariable>& variable : _saveableVariables) {
+    for (const engine::Ref<services::SaveableVariable>& variable : _saveableVariables) {
         // A variable on an object woken after this one may not have loaded yet.
         variable->Initialize();
         if (variable->Value() != variable->MaxValue()) {
@@ -47,3 +49,5 @@ bool ByMachineStatusActivator::IsWaitingForMachine() const {
     const Machine* machine = _machine.Get();
     return machine != nullptr && !machine->IsCreated();
 }
+
+} // namespace nestwild::machines

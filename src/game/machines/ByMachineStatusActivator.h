@@ -5,15 +5,17 @@
 
 #include <vector>
 
-class SaveableVariable;
-
 namespace engine {
 class SceneObject;
 }
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::services {
+class SaveableVariable;
+} // namespace nestwild::services
+
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // Shows an object (an upgrade sign, say) only while its machine is built and at
 // least one of its level variables is below its maximum. Without a machine it
@@ -27,15 +29,15 @@ public:
     bool IsActive() const { return _isActive; }
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     void Refresh();
     bool AreAllUpgraded() const;
     bool IsWaitingForMachine() const;
 
     engine::Ref<Machine> _machine;
     engine::Ref<engine::SceneObject> _activatedObject;
-    std::vector<engine::Ref<SaveableVariable>> _saveableVariables;
+    std::vector<engine::Ref<services::SaveableVariable>> _saveableVariables;
     // Starts false: the object is expected to be authored switched off.
     bool _isActive = false;
 };
+
+} // namespace nestwild::machines

@@ -5,6 +5,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void ByPreviousMachineActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_previousMachine", _previousMachine);
@@ -25,3 +27,5 @@ void ByPreviousMachineActivator::OnPreviousMachineEvent() {
         MachineActions::Apply(activated, _resultAction);
     }
 }
+
+} // namespace nestwild::machines

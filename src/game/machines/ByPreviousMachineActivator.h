@@ -5,9 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // One link of the park's unfolding: when the previous machine opens or is built,
 // the activated machine is opened or built unless it is already there. It
@@ -19,8 +19,6 @@ public:
     void OnCreate() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     void OnPreviousMachineEvent();
 
     engine::Ref<Machine> _previousMachine;
@@ -28,3 +26,5 @@ private:
     engine::Ref<Machine> _activatedMachine;
     MachineActionType _resultAction = MachineActionType::NONE;
 };
+
+} // namespace nestwild::machines

@@ -6,6 +6,8 @@
 #include "engine/core/Objects.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void DestroyOnMachineEvent::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -24,3 +26,5 @@ void DestroyOnMachineEvent::OnMachineEvent() {
     // Destroying this component ends its subscription at once.
     engine::Destroy(*this);
 }
+
+} // namespace nestwild::machines

@@ -9,9 +9,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // Removes an object (a fence, a tutorial sign) once its machine opens or is
 // built, and itself with it. It listens from creation on, so the machine's start
@@ -22,11 +22,11 @@ public:
     void OnCreate() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     void OnMachineEvent();
 
     engine::Ref<Machine> _machine;
     MachineActionType _triggerAction = MachineActionType::NONE;
     engine::Ref<engine::SceneObject> _objectToDestroy;
 };
+
+} // namespace nestwild::machines

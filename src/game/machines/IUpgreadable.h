@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::machines {
+
 // Something with levels that a MachineUpgrader sells one by one. The implementer
 // decides what a level means and whether it is kept across restarts; the
 // upgrader only reads the level, raises it by one after a purchase and stops
@@ -12,3 +14,5 @@ public:
     virtual int Level() const = 0;
     virtual void SetLevel(int level) = 0;
 };
+
+} // namespace nestwild::machines

@@ -6,6 +6,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void ItemCollectionAddMachineActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -19,7 +21,7 @@ void ItemCollectionAddMachineActivator::OnStart() {
     if (MachineActions::IsReached(machine, _activateType)) {
         return;
     }
-    _itemAdded = _itemsCollection->ItemAddedEvent.Subscribe([this](Item& /*item*/) { OnItemAdded(); });
+    _itemAdded = _itemsCollection->ItemAddedEvent.Subscribe([this](items::Item& /*item*/) { OnItemAdded(); });
     _machineReached =
         MachineActions::EventOf(machine, _activateType)->Subscribe([this](Machine& /*machine*/) { Disarm(); });
 }
@@ -36,3 +38,5 @@ void ItemCollectionAddMachineActivator::Disarm() {
     _itemAdded.Dispose();
     _machineReached.Dispose();
 }
+
+} // namespace nestwild::machines

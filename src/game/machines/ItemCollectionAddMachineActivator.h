@@ -6,12 +6,14 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Subscription.h"
 
+namespace nestwild::items {
 class Item;
 class ItemsCollection;
+} // namespace nestwild::items
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // Opens or builds a machine when the first item arrives in a collection. It arms
 // only while the machine is short of that state, and disarms as soon as the
@@ -22,15 +24,15 @@ public:
     void OnStart() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     void OnItemAdded();
     void Disarm();
 
-    engine::Ref<ItemsCollection> _itemsCollection;
+    engine::Ref<items::ItemsCollection> _itemsCollection;
     engine::Ref<Machine> _machineToActivate;
     MachineActionType _activateType = MachineActionType::NONE;
 
     engine::Subscription _itemAdded;
     engine::Subscription _machineReached;
 };
+
+} // namespace nestwild::machines

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace nestwild::machines {
+
 void ItemCollectionCapacityUpgrader::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_itemsCollection", _itemsCollection);
@@ -28,7 +30,9 @@ void ItemCollectionCapacityUpgrader::OnStart() {
 // A level beyond the table (a variable authored with a larger maximum) keeps the
 // current size; GetTier reports it.
 void ItemCollectionCapacityUpgrader::ApplyCapacity(int level) {
-    if (std::optional<UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(level)) {
+    if (std::optional<services::UpgradeTiers::MachineUpgradeTier> tier = _upgradeTiers->GetTier(level)) {
         _itemsCollection->SetSize(tier->capacity);
     }
 }
+
+} // namespace nestwild::machines

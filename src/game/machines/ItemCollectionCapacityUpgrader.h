@@ -3,9 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class ItemsCollection;
+namespace nestwild::services {
 class SaveableVariable;
 class UpgradeTiers;
+} // namespace nestwild::services
+
+namespace nestwild::items {
+class ItemsCollection;
+} // namespace nestwild::items
+
+namespace nestwild::machines {
 
 // Keeps one collection at the capacity of the tier its level variable points at,
 // from creation on, so the collection never holds a stale size.
@@ -18,7 +25,9 @@ public:
 private:
     void ApplyCapacity(int level);
 
-    engine::Ref<ItemsCollection> _itemsCollection;
-    engine::Ref<UpgradeTiers> _upgradeTiers;
-    engine::Ref<SaveableVariable> _capacityVariable;
+    engine::Ref<items::ItemsCollection> _itemsCollection;
+    engine::Ref<services::UpgradeTiers> _upgradeTiers;
+    engine::Ref<services::SaveableVariable> _capacityVariable;
 };
+
+} // namespace nestwild::machines

@@ -13,7 +13,7 @@
 
 #include <unordered_map>
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
 
 namespace {
 
@@ -56,17 +56,17 @@ void Machine::OnCreate() {
 }
 
 void Machine::Construct() {
-    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
 }
 
 void Machine::HideForms() {
     // At once, without the disappear animation: the start replay shows the right one.
-    if (SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
+    if (ui::SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
         openForm->Owner().SetActive(false);
     } else {
         engine::Log::EngineError("Machine on '" + Owner().Name() + "' has no _openForm: nothing shows it open");
     }
-    if (SceneObjectAnimatedActivator* createForm = _createForm.Get()) {
+    if (ui::SceneObjectAnimatedActivator* createForm = _createForm.Get()) {
         createForm->Owner().SetActive(false);
     } else {
         engine::Log::EngineError("Machine on '" + Owner().Name() + "' has no _createForm: nothing shows it built");
@@ -117,7 +117,7 @@ void Machine::OpenMachine() {
         return;
     }
     _isOpen = true;
-    if (SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
+    if (ui::SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
         openForm->Activate();
     }
     SaveData();
@@ -127,16 +127,16 @@ void Machine::OpenMachine() {
 void Machine::CreateMachine() {
     _isOpen = true;
     _isCreated = true;
-    if (SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
+    if (ui::SceneObjectAnimatedActivator* openForm = _openForm.Get()) {
         openForm->Deactivate();
     }
-    if (SceneObjectAnimatedActivator* createForm = _createForm.Get()) {
+    if (ui::SceneObjectAnimatedActivator* createForm = _createForm.Get()) {
         createForm->Activate();
     }
     SaveData();
     CreateMachineEvent.Raise(*this);
-    engine::MessageBus::Global().Publish(
-        MachineMessage(engine::Ref<engine::Component>(*this), MachineMessageType::RESOURCE_MACHINE_CREATED));
+    engine::MessageBus::Global().Publish(services::MachineMessage(
+        engine::Ref<engine::Component>(*this), services::MachineMessageType::RESOURCE_MACHINE_CREATED));
 }
 
 void Machine::LoadData() {
@@ -164,4 +164,4 @@ std::string Machine::Key(std::string_view valueName) const {
     return key;
 }
 
-} // namespace Internal::GameLogic::Machines::Common::Scripts
+} // namespace nestwild::machines

@@ -7,10 +7,15 @@
 #include <string>
 #include <string_view>
 
+namespace nestwild::services {
 class ISaveLoadService;
-class SceneObjectAnimatedActivator;
+} // namespace nestwild::services
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::ui {
+class SceneObjectAnimatedActivator;
+} // namespace nestwild::ui
+
+namespace nestwild::machines {
 
 // A purchasable park element: closed (not offered yet), open (its purchase zone is
 // shown) or created (bought and built). The state is stored under the object's
@@ -53,8 +58,8 @@ private:
     void RegisterName();
     std::string Key(std::string_view valueName) const;
 
-    engine::Ref<SceneObjectAnimatedActivator> _openForm;
-    engine::Ref<SceneObjectAnimatedActivator> _createForm;
+    engine::Ref<ui::SceneObjectAnimatedActivator> _openForm;
+    engine::Ref<ui::SceneObjectAnimatedActivator> _createForm;
     bool _defaultOpen = false;
     bool _defaultCreated = false;
 
@@ -63,7 +68,7 @@ private:
     const std::string _isCreatedSaveKey = "IsCreated";
     bool _isOpen = false;
     bool _isCreated = false;
-    ISaveLoadService* _saveLoadService = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
 };
 
-} // namespace Internal::GameLogic::Machines::Common::Scripts
+} // namespace nestwild::machines

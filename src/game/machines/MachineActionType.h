@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace nestwild::machines {
+
 // The two transitions of a park element, for the components that react to one of them.
 enum class MachineActionType {
     NONE = 0,
@@ -12,6 +14,8 @@ enum class MachineActionType {
     CREATE = 2,
 };
 
-template <> struct engine::EnumNames<MachineActionType> {
+} // namespace nestwild::machines
+
+template <> struct engine::EnumNames<nestwild::machines::MachineActionType> {
     static constexpr std::array<std::string_view, 3> names{"NONE", "OPEN", "CREATE"};
 };

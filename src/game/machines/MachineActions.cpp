@@ -2,6 +2,8 @@
 
 #include "machines/Machine.h"
 
+namespace nestwild::machines {
+
 void MachineActions::Apply(Machine& machine, MachineActionType action) {
     switch (action) {
     case MachineActionType::OPEN:
@@ -27,7 +29,7 @@ bool MachineActions::IsReached(const Machine& machine, MachineActionType action)
     return true;
 }
 
-engine::Event<MachineActions::Machine&>* MachineActions::EventOf(Machine& machine, MachineActionType action) {
+engine::Event<Machine&>* MachineActions::EventOf(Machine& machine, MachineActionType action) {
     switch (action) {
     case MachineActionType::OPEN:
         return &machine.OpenMachineEvent;
@@ -38,3 +40,5 @@ engine::Event<MachineActions::Machine&>* MachineActions::EventOf(Machine& machin
     }
     return nullptr;
 }
+
+} // namespace nestwild::machines

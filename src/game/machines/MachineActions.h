@@ -4,17 +4,15 @@
 
 #include "engine/events/Event.h"
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // The two things a chain does to a machine, and the machine event that stands
 // for each. Apply checks no state: opening a built machine does nothing by
 // itself, building it again repeats the whole transition.
 class MachineActions {
 public:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     MachineActions() = delete;
 
     // OPEN opens, CREATE builds, NONE does nothing.
@@ -24,3 +22,5 @@ public:
     // The event that announces `action` on this machine; null for NONE.
     static engine::Event<Machine&>* EventOf(Machine& machine, MachineActionType action);
 };
+
+} // namespace nestwild::machines

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+namespace nestwild::machines {
 
 namespace {
 
@@ -32,7 +32,7 @@ void MachineActivator::OnCreate() {
 }
 
 void MachineActivator::Construct() {
-    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
 }
 
 void MachineActivator::OnStart() {
@@ -85,3 +85,5 @@ void MachineActivator::ReachTargetSum() {
         machine->CreateMachine();
     }
 }
+
+} // namespace nestwild::machines

@@ -6,11 +6,13 @@
 
 #include <string>
 
+namespace nestwild::services {
 class ISaveLoadService;
+} // namespace nestwild::services
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // The money paid into one machine so far, kept across restarts, and its price.
 // Reaching the price builds the machine; a fully paid machine is built again on
@@ -41,11 +43,13 @@ private:
     void SetCurrentSum(int value);
     void ReachTargetSum();
 
-    engine::Ref<Internal::GameLogic::Machines::Common::Scripts::Machine> _machine;
+    engine::Ref<Machine> _machine;
     int _cost = 0;
     const std::string _currentSumSaveKey = "CurrentSum";
     std::string _saveKeyPrefix;
     bool _isTargetSumReached = false;
     int _currentSum = 0;
-    ISaveLoadService* _saveLoadService = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
 };
+
+} // namespace nestwild::machines

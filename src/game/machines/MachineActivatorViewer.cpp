@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nestwild::machines {
+
 void MachineActivatorViewer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -37,7 +39,7 @@ void MachineActivatorViewer::OnCreate() {
 }
 
 void MachineActivatorViewer::Construct() {
-    _arrowFactory = &RequireService<IBorderArrowFactory>("IBorderArrowFactory");
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>("IBorderArrowFactory");
 }
 
 void MachineActivatorViewer::OnStart() {
@@ -46,27 +48,27 @@ void MachineActivatorViewer::OnStart() {
     }
     if (_viewArrow) {
         _arrow = _arrowFactory->CreateArrow();
-        if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+        if (ui::BorderArrow* arrow = _arrow.Get()) {
             arrow->SetTarget(engine::Ref<engine::Transform>(GetTransform()));
         }
     }
 }
 
 void MachineActivatorViewer::OnEnable() {
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (ui::BorderArrow* arrow = _arrow.Get()) {
         arrow->Owner().SetActive(true);
     }
 }
 
 void MachineActivatorViewer::OnDisable() {
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (ui::BorderArrow* arrow = _arrow.Get()) {
         arrow->Owner().SetActive(false);
     }
 }
 
 void MachineActivatorViewer::OnDestroy() {
     // The arrow lives in the shared container and would point at a zone that is gone.
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (ui::BorderArrow* arrow = _arrow.Get()) {
         engine::Destroy(arrow->Owner());
     }
 }
@@ -106,6 +108,8 @@ void MachineActivatorViewer::ShowSum(int sum) {
     engine::Label* label = _costTextField.Get();
     MachineActivator* activator = _machine.Get();
     if (label != nullptr && activator != nullptr) {
-        label->SetText("$" + AbbrevationUtility::AbbreviateNumber(static_cast<float>(activator->Cost() - sum)));
+        label->SetText("$" + ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(activator->Cost() - sum)));
     }
 }
+
+} // namespace nestwild::machines

@@ -5,16 +5,18 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
-class IBorderArrowFactory;
-class MachineActivator;
-
-namespace BorderArrows {
-class BorderArrow;
-}
-
 namespace engine {
 class Label;
 }
+
+namespace nestwild::ui {
+class IBorderArrowFactory;
+class BorderArrow;
+} // namespace nestwild::ui
+
+namespace nestwild::machines {
+
+class MachineActivator;
 
 // The price still to pay on a purchase zone ("$1.5k"), counting down smoothly as
 // installments arrive, and optionally a border arrow pointing at the zone for as
@@ -39,10 +41,12 @@ private:
     float _refreshTextDuration = 0.0f;
     bool _viewArrow = false;
 
-    IBorderArrowFactory* _arrowFactory = nullptr;
-    engine::Ref<BorderArrows::BorderArrow> _arrow;
+    ui::IBorderArrowFactory* _arrowFactory = nullptr;
+    engine::Ref<ui::BorderArrow> _arrow;
     int _currentSum = 0;
     // -1 until a sum has been shown.
     int _viewedSum = -1;
     engine::RoutineHandle _countRoutine;
 };
+
+} // namespace nestwild::machines

@@ -17,6 +17,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::machines {
+
 void RegisterMachineChainComponents(engine::ComponentRegistry& registry) {
     registry.Register<TriggerMachinesActivator>("TriggerMachinesActivator");
     registry.Register<StateChangerMachineActivator>("StateChangerMachineActivator");
@@ -37,3 +39,5 @@ void RegisterMachineChainComponents(engine::ComponentRegistry& registry) {
 
 // Nothing here keeps process-wide state: every chain re-arms from the scene.
 void ResetMachineChainStatics() {}
+
+} // namespace nestwild::machines

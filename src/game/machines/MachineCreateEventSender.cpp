@@ -4,6 +4,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void MachineCreateEventSender::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -16,3 +18,5 @@ void MachineCreateEventSender::OnStart() {
     }
     _machineCreated = machine.CreateMachineEvent.Subscribe([this](Machine& /*machine*/) { _machineCreated.Dispose(); });
 }
+
+} // namespace nestwild::machines

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // The hook for reporting a machine's first creation in play. It listens once,
 // only to a machine not yet built on start, and reports nothing yet: no
@@ -21,8 +21,8 @@ public:
     void OnStart() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     engine::Ref<Machine> _machine;
     engine::Subscription _machineCreated;
 };
+
+} // namespace nestwild::machines

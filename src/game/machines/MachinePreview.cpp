@@ -9,6 +9,8 @@
 #include "engine/routines/RoutineWait.h"
 #include "engine/ui/Joystick.h"
 
+namespace nestwild::machines {
+
 void MachinePreview::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -58,3 +60,5 @@ void MachinePreview::SetJoystickActive(bool active) {
         joystick->Owner().SetActive(active);
     }
 }
+
+} // namespace nestwild::machines

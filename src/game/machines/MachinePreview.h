@@ -11,9 +11,9 @@ class Joystick;
 class SceneObject;
 } // namespace engine
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // A short camera view of a machine that has just opened or been built in play.
 // The hero stands still meanwhile: the joystick is switched off for the whole
@@ -32,8 +32,6 @@ public:
     void Preview(float delay, float duration);
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     engine::Routine WaitInitDelay();
     engine::Routine PreviewRoutine(float delay, float duration);
     void SetJoystickActive(bool active);
@@ -47,3 +45,5 @@ private:
     engine::Ref<engine::Joystick> _joystick;
     bool _waitAction = false;
 };
+
+} // namespace nestwild::machines

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nestwild::machines {
+
 void MachineUpgrader::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_previousMachine", _previousMachine);
@@ -33,7 +35,7 @@ void MachineUpgrader::OnCreate() {
 }
 
 void MachineUpgrader::Construct() {
-    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
 }
 
 void MachineUpgrader::OnStart() {
@@ -62,7 +64,7 @@ void MachineUpgrader::ShowCost() {
         _costTextField->SetText("");
         return;
     }
-    _costTextField->SetText(AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)));
+    _costTextField->SetText(ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)));
 }
 
 void MachineUpgrader::OnPointerPressed() {
@@ -126,3 +128,5 @@ void MachineUpgrader::ReportNoPrice() const {
                              std::to_string(upgreadable->Level()) + " (_cost has " + std::to_string(_cost.size()) +
                              "): the next level is not for sale");
 }
+
+} // namespace nestwild::machines

@@ -6,17 +6,19 @@
 #include <optional>
 #include <vector>
 
-class IGameVariables;
-class IUpgreadable;
-
 namespace engine {
 class Label;
 class SceneObject;
 } // namespace engine
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::services {
+class IGameVariables;
+} // namespace nestwild::services
+
+namespace nestwild::machines {
+
+class IUpgreadable;
 class Machine;
-}
 
 // A tappable object in the park that sells the levels of an upgradable thing one
 // by one. It appears once its previous machine is built, shows the price of the
@@ -37,8 +39,6 @@ public:
     void SetIsOn(bool isOn);
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     void Construct();
     void RefreshAffordable();
     void ShowCost();
@@ -61,5 +61,7 @@ private:
     bool _isActive = false;
     bool _isClicked = false;
     double _pressTime = 0.0;
-    IGameVariables* _gameVariables = nullptr;
+    services::IGameVariables* _gameVariables = nullptr;
 };
+
+} // namespace nestwild::machines

@@ -9,9 +9,9 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::machines {
+
 void RegisterMachinesComponents(engine::ComponentRegistry& registry) {
-    using Internal::GameLogic::Machines::Common::Scripts::Machine;
-    using Internal::GameLogic::Machines::StartMoney::Scripts::StartMoney;
     registry.Register<Machine>("Machine");
     registry.Register<MachineActivator>("MachineActivator");
     registry.Register<SpendMoneyArea>("SpendMoneyArea");
@@ -21,5 +21,7 @@ void RegisterMachinesComponents(engine::ComponentRegistry& registry) {
 }
 
 void ResetMachinesStatics() {
-    Internal::GameLogic::Machines::Common::Scripts::Machine::ResetNameRegistry();
+    Machine::ResetNameRegistry();
 }
+
+} // namespace nestwild::machines

@@ -6,6 +6,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::machines {
+
 void PlayerTabel::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -37,3 +39,5 @@ engine::Routine PlayerTabel::ViewAfterCreation() {
     co_await engine::Seconds(_initViewDuration);
     _cameraObject->SetActive(false);
 }
+
+} // namespace nestwild::machines

@@ -8,9 +8,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // A camera view a few seconds after a machine is built in play. Creations in the
 // first seconds after start (the machine's own start replay among them) show
@@ -26,8 +26,6 @@ public:
     void OnStart() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     engine::Routine Arm();
     engine::Routine ViewAfterCreation();
 
@@ -36,3 +34,5 @@ private:
     float _initViewDuration = 0.0f;
     bool _flag1 = false;
 };
+
+} // namespace nestwild::machines

@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::machines {
+
 void SmoothCreateCollider::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machine", _machine);
@@ -14,3 +16,5 @@ void SmoothCreateCollider::Reflect(engine::FieldVisitor& visitor) {
 void SmoothCreateCollider::OnCreate() {
     Listen(_machine->CreateMachineEvent, [this](Machine& /*machine*/) { _colliderObject->SetActive(true); });
 }
+
+} // namespace nestwild::machines

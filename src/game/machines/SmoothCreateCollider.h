@@ -7,9 +7,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // Gives a built element its collider only once it is built: the collider object
 // is authored switched off and comes on with the machine's creation (again at
@@ -20,8 +20,8 @@ public:
     void OnCreate() override;
 
 private:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     engine::Ref<Machine> _machine;
     engine::Ref<engine::SceneObject> _colliderObject;
 };
+
+} // namespace nestwild::machines

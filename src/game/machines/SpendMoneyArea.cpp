@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace nestwild::machines {
+
 namespace {
 
 // Where the picture of a payment appears: above the player's head.
@@ -40,23 +42,23 @@ void SpendMoneyArea::OnCreate() {
 }
 
 void SpendMoneyArea::Construct() {
-    _gameVariable = &RequireService<IGameVariables>("IGameVariables");
-    _itemFactory = &RequireService<IItemsFactory>("IItemsFactory");
+    _gameVariable = &services::RequireService<services::IGameVariables>("IGameVariables");
+    _itemFactory = &services::RequireService<items::IItemsFactory>("IItemsFactory");
 }
 
 void SpendMoneyArea::OnTriggerEntered(engine::Collider& other) {
-    Player* player = other.Owner().Get<Player>();
+    characters::Player* player = other.Owner().Get<characters::Player>();
     if (player == nullptr) {
         return;
     }
-    _player = engine::Ref<Player>(*player);
+    _player = engine::Ref<characters::Player>(*player);
     if (ActivatableZone* zone = _zone.Get()) {
         zone->SetIsActive(true);
     }
 }
 
 void SpendMoneyArea::OnTriggerExited(engine::Collider& other) {
-    if (other.Owner().Get<Player>() == nullptr) {
+    if (other.Owner().Get<characters::Player>() == nullptr) {
         return;
     }
     _player = nullptr;
@@ -109,14 +111,16 @@ int SpendMoneyArea::NextInstallment() const {
 void SpendMoneyArea::ShowPayment() {
     const engine::Vector3 above = _player->GetTransform().Position() + engine::Vector3(0.0f, PaymentHeight, 0.0f);
     // Worth nothing: the coins have moved already, this only shows them going.
-    Item* picture = _itemFactory->CreateMoneyItem(above, 0);
+    items::Item* picture = _itemFactory->CreateMoneyItem(above, 0);
     if (picture == nullptr) {
         return;
     }
-    ItemsCollection* collection = _moneyCollection.Get();
+    items::ItemsCollection* collection = _moneyCollection.Get();
     // A full collection (or none) would leave the picture hanging in the air for
     // the rest of the game.
     if (collection == nullptr || !collection->TryRegisterItem(*picture, false)) {
         picture->Dispose();
     }
 }
+
+} // namespace nestwild::machines

@@ -3,12 +3,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class ActivatableZone;
+namespace nestwild::services {
 class IGameVariables;
+} // namespace nestwild::services
+
+namespace nestwild::items {
 class IItemsFactory;
 class ItemsCollection;
-class MachineActivator;
+} // namespace nestwild::items
+
+namespace nestwild::characters {
 class Player;
+} // namespace nestwild::characters
+
+namespace nestwild::machines {
+
+class ActivatableZone;
+class MachineActivator;
 
 // The trigger volume of a purchase zone. After the player has stood in it for a
 // moment, coins move from the balance into the machine in installments of a
@@ -29,13 +40,15 @@ private:
     void ShowPayment();
 
     engine::Ref<MachineActivator> _machineActivator;
-    engine::Ref<ItemsCollection> _moneyCollection;
+    engine::Ref<items::ItemsCollection> _moneyCollection;
     engine::Ref<ActivatableZone> _zone;
     float _startSpendDelay = 0.5f;
     float _spendMoneyCollDown = 0.1f;
     float _spendCollDownTimer = 0.0f;
     float _startSpendTimer = 0.0f;
-    IGameVariables* _gameVariable = nullptr;
-    IItemsFactory* _itemFactory = nullptr;
-    engine::Ref<Player> _player;
+    services::IGameVariables* _gameVariable = nullptr;
+    items::IItemsFactory* _itemFactory = nullptr;
+    engine::Ref<characters::Player> _player;
 };
+
+} // namespace nestwild::machines

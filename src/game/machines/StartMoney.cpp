@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace Internal::GameLogic::Machines::StartMoney::Scripts {
+namespace nestwild::machines {
 
 void StartMoney::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -37,18 +37,18 @@ void StartMoney::OnCreate() {
 }
 
 void StartMoney::Construct() {
-    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
-    _arrowFactory = &RequireService<IBorderArrowFactory>("IBorderArrowFactory");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>("IBorderArrowFactory");
 }
 
 void StartMoney::OnStart() {
-    ItemsCollection* collection = _moneyCollection.Get();
+    items::ItemsCollection* collection = _moneyCollection.Get();
     if (collection == nullptr) {
         engine::Log::EngineError("StartMoney on '" + Owner().Name() + "' has no _moneyCollection: there is no pile");
         return;
     }
     LayOutPile();
-    Listen(collection->ItemRemoveEvent, [this](Item& item) { OnItemTaken(item); });
+    Listen(collection->ItemRemoveEvent, [this](items::Item& item) { OnItemTaken(item); });
     if (_firstMachine) {
         PointArrowAtPile();
     }
@@ -60,16 +60,16 @@ void StartMoney::LayOutPile() {
         return;
     }
     // The last item carries the pile's value; the others keep what they were authored with.
-    Item* last = _moneyItems.back().Get();
-    MoneyProperty* money = last != nullptr ? last->GetProperty<MoneyProperty>() : nullptr;
+    items::Item* last = _moneyItems.back().Get();
+    items::MoneyProperty* money = last != nullptr ? last->GetProperty<items::MoneyProperty>() : nullptr;
     if (money != nullptr) {
         money->Cost = _cost;
     } else {
         engine::Log::EngineError("StartMoney on '" + Owner().Name() + "': the last of _moneyItems is no money item");
     }
-    ItemsCollection& collection = *_moneyCollection;
-    for (const engine::Ref<Item>& entry : _moneyItems) {
-        if (Item* item = entry.Get(); item != nullptr && collection.TryRegisterItem(*item, false)) {
+    items::ItemsCollection& collection = *_moneyCollection;
+    for (const engine::Ref<items::Item>& entry : _moneyItems) {
+        if (items::Item* item = entry.Get(); item != nullptr && collection.TryRegisterItem(*item, false)) {
             collection.TryAddItem(*item);
         }
     }
@@ -77,16 +77,16 @@ void StartMoney::LayOutPile() {
 
 void StartMoney::PointArrowAtPile() {
     _arrow = _arrowFactory->CreateArrow();
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (ui::BorderArrow* arrow = _arrow.Get()) {
         arrow->SetTarget(engine::Ref<engine::Transform>(GetTransform()));
         // Also while the pile is on screen: it is the first thing a new player must find.
         arrow->_viewInScreen = true;
     }
 }
 
-void StartMoney::OnItemTaken(Item& item) {
+void StartMoney::OnItemTaken(items::Item& item) {
     DestroyArrow();
-    if (Common::Scripts::Machine* machine = _firstMachine.Get()) {
+    if (Machine* machine = _firstMachine.Get()) {
         machine->OpenMachine();
     } else {
         engine::Log::Info("There's no assigned machine");
@@ -107,7 +107,7 @@ void StartMoney::OnItemTaken(Item& item) {
 engine::Routine StartMoney::AwaitDelivery() {
     _isAwaitingDelivery = true;
     for (;;) {
-        std::erase_if(_itemsInFlight, [](const engine::Ref<Item>& item) { return !item.Alive(); });
+        std::erase_if(_itemsInFlight, [](const engine::Ref<items::Item>& item) { return !item.Alive(); });
         if (_itemsInFlight.empty()) {
             break;
         }
@@ -137,10 +137,10 @@ void StartMoney::OnDestroy() {
 }
 
 void StartMoney::DestroyArrow() {
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (ui::BorderArrow* arrow = _arrow.Get()) {
         engine::Destroy(arrow->Owner());
     }
     _arrow = nullptr;
 }
 
-} // namespace Internal::GameLogic::Machines::StartMoney::Scripts
+} // namespace nestwild::machines

@@ -7,20 +7,23 @@
 #include <string_view>
 #include <vector>
 
-class IBorderArrowFactory;
+namespace nestwild::services {
 class ISaveLoadService;
+} // namespace nestwild::services
+
+namespace nestwild::items {
 class Item;
 class ItemsCollection;
+} // namespace nestwild::items
 
-namespace BorderArrows {
+namespace nestwild::ui {
+class IBorderArrowFactory;
 class BorderArrow;
-}
+} // namespace nestwild::ui
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
-
-namespace Internal::GameLogic::Machines::StartMoney::Scripts {
 
 // The pile of money lying in the park at the very first start. Taking from it
 // opens the first machine; once its money has reached the player it never comes
@@ -39,24 +42,24 @@ private:
     void Construct();
     void LayOutPile();
     void PointArrowAtPile();
-    void OnItemTaken(Item& item);
+    void OnItemTaken(items::Item& item);
     void MarkCollected();
     engine::Routine AwaitDelivery();
     void DestroyArrow();
 
     int _cost = 0;
-    engine::Ref<Internal::GameLogic::Machines::Common::Scripts::Machine> _firstMachine;
-    engine::Ref<ItemsCollection> _moneyCollection;
-    std::vector<engine::Ref<Item>> _moneyItems;
+    engine::Ref<Machine> _firstMachine;
+    engine::Ref<items::ItemsCollection> _moneyCollection;
+    std::vector<engine::Ref<items::Item>> _moneyItems;
     float _destroyDelay = 3.0f;
 
-    ISaveLoadService* _saveLoadService = nullptr;
-    IBorderArrowFactory* _arrowFactory = nullptr;
-    engine::Ref<BorderArrows::BorderArrow> _arrow;
+    services::ISaveLoadService* _saveLoadService = nullptr;
+    ui::IBorderArrowFactory* _arrowFactory = nullptr;
+    engine::Ref<ui::BorderArrow> _arrow;
     // Taken from the pile, their coins not yet credited.
-    std::vector<engine::Ref<Item>> _itemsInFlight;
+    std::vector<engine::Ref<items::Item>> _itemsInFlight;
     bool _isAwaitingDelivery = false;
     bool _isQuitting = false;
 };
 
-} // namespace Internal::GameLogic::Machines::StartMoney::Scripts
+} // namespace nestwild::machines

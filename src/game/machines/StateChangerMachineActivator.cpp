@@ -5,6 +5,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::machines {
+
 void StateChangerMachineActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_machines", _machines);
@@ -30,3 +32,5 @@ void StateChangerMachineActivator::OnStateChanged() {
     _stateChanged.Dispose();
     TriggerMachinesActivator::Execute(_machines, *this);
 }
+
+} // namespace nestwild::machines

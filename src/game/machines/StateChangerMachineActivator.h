@@ -9,7 +9,11 @@
 
 #include <vector>
 
+namespace nestwild::services {
 class StateChanger;
+} // namespace nestwild::services
+
+namespace nestwild::machines {
 
 // Opens or builds a list of machines the first time the hunting mode is switched
 // after a scene load, either way.
@@ -27,6 +31,8 @@ private:
     void OnStateChanged();
 
     std::vector<TriggerMachinesActivator::MacnhineAndAction> _machines;
-    engine::Ref<StateChanger> _huntChanger;
+    engine::Ref<services::StateChanger> _huntChanger;
     engine::Subscription _stateChanged;
 };
+
+} // namespace nestwild::machines

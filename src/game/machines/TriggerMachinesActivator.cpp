@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nestwild::machines {
+
 void TriggerMachinesActivator::MacnhineAndAction::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("machine", machine);
     visitor.Field("actionType", actionType);
@@ -41,10 +43,12 @@ void TriggerMachinesActivator::OnStart() {
 }
 
 void TriggerMachinesActivator::OnEntered(engine::Collider& other) {
-    if (other.Owner().Get<Player>() == nullptr) {
+    if (other.Owner().Get<characters::Player>() == nullptr) {
         return;
     }
     // Disarmed first: the list runs once per scene load, whatever it sets off.
     _disposables.Dispose();
     Execute(_machines, *this);
 }
+
+} // namespace nestwild::machines

@@ -12,9 +12,9 @@ namespace engine {
 class Collider;
 }
 
-namespace Internal::GameLogic::Machines::Common::Scripts {
+namespace nestwild::machines {
+
 class Machine;
-}
 
 // Opens or builds a list of machines the first time the hero walks into its
 // volume after a scene load. The machines keep their own state, so nothing is
@@ -22,8 +22,6 @@ class Machine;
 // replays the list on machines that already took it.
 class TriggerMachinesActivator : public engine::Component {
 public:
-    using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
-
     // One step of a list: what to do to which machine.
     struct MacnhineAndAction {
         engine::Ref<Machine> machine;
@@ -45,3 +43,5 @@ private:
     std::vector<MacnhineAndAction> _machines;
     engine::SubscriptionBag _disposables;
 };
+
+} // namespace nestwild::machines

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 
+namespace nestwild::machines {
+
 bool IsUnlockValue(int value, const engine::Component& upgrader) {
     if (value == 0) {
         return false;
@@ -14,3 +16,5 @@ bool IsUnlockValue(int value, const engine::Component& upgrader) {
     engine::Log::Info("Unexpected unlock value on " + upgrader.Owner().Name());
     return false;
 }
+
+} // namespace nestwild::machines

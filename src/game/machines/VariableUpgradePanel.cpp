@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nestwild::machines {
+
 void VariableUpgradePanel::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_variable", _variable);
@@ -30,7 +32,7 @@ void VariableUpgradePanel::OnCreate() {
 }
 
 void VariableUpgradePanel::Construct() {
-    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
 }
 
 void VariableUpgradePanel::OnStart() {
@@ -55,7 +57,7 @@ void VariableUpgradePanel::RefreshView() {
                                  std::to_string(level) + " (_costValues has " + std::to_string(_costValues.size()) +
                                  "): the next level is not for sale");
     }
-    _costText->SetText(price ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)) : MaxText);
+    _costText->SetText(price ? ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)) : MaxText);
 }
 
 void VariableUpgradePanel::RefreshButton() {
@@ -80,3 +82,5 @@ std::optional<int> VariableUpgradePanel::PriceOfNextLevel(int level) const {
     }
     return _costValues[static_cast<std::size_t>(level)];
 }
+
+} // namespace nestwild::machines

@@ -6,13 +6,17 @@
 #include <optional>
 #include <vector>
 
-class IGameVariables;
-class SaveableVariable;
-
 namespace engine {
 class Button;
 class Label;
 } // namespace engine
+
+namespace nestwild::services {
+class IGameVariables;
+class SaveableVariable;
+} // namespace nestwild::services
+
+namespace nestwild::machines {
 
 // A button panel that sells the next level of one level variable: it shows the
 // level and the price of the next one, and its button works only while the
@@ -34,11 +38,13 @@ private:
     // for a level the price list does not reach.
     std::optional<int> PriceOfNextLevel(int level) const;
 
-    engine::Ref<SaveableVariable> _variable;
+    engine::Ref<services::SaveableVariable> _variable;
     // Index i: the price of going from level i to i + 1.
     std::vector<int> _costValues;
     engine::Ref<engine::Label> _valueText;
     engine::Ref<engine::Label> _costText;
     engine::Ref<engine::Button> _upgreadButton;
-    IGameVariables* _gameVariables = nullptr;
+    services::IGameVariables* _gameVariables = nullptr;
 };
+
+} // namespace nestwild::machines

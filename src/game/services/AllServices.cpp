@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace nestwild::services {
+
 namespace {
 
 // The slots written so far, in the order they were first written.
@@ -36,3 +38,5 @@ void AllServices::ResetForTests() {
         (*it)();
     }
 }
+
+} // namespace nestwild::services

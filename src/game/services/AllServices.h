@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace nestwild::services {
+
 // The service registry: one process-wide slot per service interface. There is
 // no central table, so a service registered through any container is visible
 // through every other path to the registry, and slots never affect each other.
@@ -41,3 +43,5 @@ private:
 
     static std::unique_ptr<AllServices> _instance;
 };
+
+} // namespace nestwild::services

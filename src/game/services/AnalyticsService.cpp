@@ -5,6 +5,8 @@
 
 #include "engine/core/Objects.h"
 
+namespace nestwild::services {
+
 void AnalyticsService::OnCreate() {
     if (AnalyticsService* live = Instance(); live != nullptr && live != this) {
         engine::Destroy(Owner());
@@ -26,3 +28,5 @@ void AnalyticsService::OnLevelChanged(int level) {
 void AnalyticsService::LevelStartEvent(int /*level*/) {}
 
 void AnalyticsService::LevelFinishEvent(int /*level*/, bool /*isWin*/, double /*playTimeInSeconds*/) {}
+
+} // namespace nestwild::services

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Clock.h"
 
+namespace nestwild::services {
+
 class IGameVariables;
 
 // Follows the level number and times each level, for the level start and finish
@@ -34,3 +36,5 @@ private:
     engine::LocalDateTime _levelStartTime;
     int _levelNumber = 0;
 };
+
+} // namespace nestwild::services

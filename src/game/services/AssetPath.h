@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::services {
+
 // Resource paths of the object templates the game instantiates by code
 // (assets/templates/<path>.json).
 struct AssetPath {
@@ -23,3 +25,5 @@ struct AssetPath {
     static constexpr const char* SoloGreenEggPath = "Eggs/GreenEggSoloGiver";
     static constexpr const char* SoloRedEggPath = "Eggs/RedEggSoloGiver";
 };
+
+} // namespace nestwild::services

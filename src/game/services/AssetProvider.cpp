@@ -2,6 +2,8 @@
 
 #include "engine/core/Objects.h"
 
+namespace nestwild::services {
+
 engine::SceneObject* AssetProvider::Instantiate(const std::string& path) {
     return engine::Instantiate(engine::TemplateRef{path});
 }
@@ -13,3 +15,5 @@ engine::SceneObject* AssetProvider::Instantiate(const std::string& path, const g
 engine::SceneObject* AssetProvider::Instantiate(const std::string& path, engine::Transform& parent) {
     return engine::Instantiate(engine::TemplateRef{path}, parent);
 }
+
+} // namespace nestwild::services

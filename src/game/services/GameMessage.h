@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+namespace nestwild::services {
+
 enum class GameMessageType {
     // The helicopter has finished its transfer countdown.
     HELICOPTER_TRANSFER = 0,
@@ -14,9 +16,13 @@ enum class GameMessageType {
     HUNT = 1,
 };
 
-template <> struct engine::EnumNames<GameMessageType> {
+} // namespace nestwild::services
+
+template <> struct engine::EnumNames<nestwild::services::GameMessageType> {
     static constexpr std::array<std::string_view, 2> names{"HELICOPTER_TRANSFER", "HUNT"};
 };
+
+namespace nestwild::services {
 
 // Game-mode events: hunting and helicopter transfers.
 class GameMessage final : public Message {
@@ -26,3 +32,5 @@ public:
 
     const GameMessageType type;
 };
+
+} // namespace nestwild::services

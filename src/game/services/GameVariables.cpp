@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace nestwild::services {
+
 namespace {
 
 constexpr std::int64_t MaxCounter = std::numeric_limits<int>::max();
@@ -98,3 +100,5 @@ int GameVariables::Load(std::string_view saveKey, int defaultValue) {
     const int stored = _saveLoadService.LoadInt(saveKey, defaultValue);
     return stored < 0 ? 0 : stored;
 }
+
+} // namespace nestwild::services

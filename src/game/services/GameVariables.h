@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace nestwild::services {
+
 class ISaveLoadService;
 
 class GameVariables final : public IGameVariables {
@@ -57,3 +59,5 @@ private:
     int _coinsCount = DefaultCoinsCount;
     int _extraCoinsCount = DefaultExtraCoinsCount;
 };
+
+} // namespace nestwild::services

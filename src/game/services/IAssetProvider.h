@@ -11,6 +11,8 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
+namespace nestwild::services {
+
 // Creates instances of object templates by resource path in the current scene.
 // Each answers the new object, or null (with the loader's error line naming the
 // template) when the path names no template.
@@ -23,3 +25,5 @@ public:
     // A child of `parent`, keeping the template's placement relative to it.
     virtual engine::SceneObject* Instantiate(const std::string& path, engine::Transform& parent) = 0;
 };
+
+} // namespace nestwild::services

@@ -4,6 +4,8 @@
 
 #include "engine/events/Event.h"
 
+namespace nestwild::services {
+
 // The game-wide counters: level number, coins and extra coins. They are never
 // negative, each change is saved before its event is raised, and each event
 // carries the new value.
@@ -33,3 +35,5 @@ public:
     engine::Event<int> ChangeCoinsCountEvent;
     engine::Event<int> ChangeExtraCoinsCountEvent;
 };
+
+} // namespace nestwild::services

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace nestwild::services {
+
 // The one facade over the preferences store. Every save is flushed before it
 // returns, so a value saved survives a killed process. A boolean is stored as
 // the int 1 or 0; on reading, only 1 means true.
@@ -30,3 +32,5 @@ public:
     // Deletes every key of the store. Values held in memory elsewhere stay.
     virtual void CleanAllData() = 0;
 };
+
+} // namespace nestwild::services

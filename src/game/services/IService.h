@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::services {
+
 // Marks the game's plain services: the registry holds one of each, by interface.
 class IService {
 public:
@@ -10,3 +12,5 @@ protected:
     IService(const IService&) = default;
     IService& operator=(const IService&) = default;
 };
+
+} // namespace nestwild::services

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 
+namespace nestwild::services {
+
 bool InputService::IsAttackButtonUp() const {
     return engine::Input::GetButtonUp(FireButton);
 }
@@ -11,3 +13,5 @@ engine::Vector2 InputService::VirtualAxis() {
     const engine::InputState& state = engine::Input::State();
     return {state.VirtualAxis(Horizontal), state.VirtualAxis(Vertical)};
 }
+
+} // namespace nestwild::services

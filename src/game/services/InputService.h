@@ -2,6 +2,8 @@
 
 #include "services/IInputService.h"
 
+namespace nestwild::services {
+
 // Shared by the phone and the desktop variants: the names of the virtual controls
 // that the on-screen joystick and buttons drive.
 class InputService : public IInputService {
@@ -16,3 +18,5 @@ protected:
     // The virtual-input axes alone, as the on-screen joystick sets them.
     static engine::Vector2 VirtualAxis();
 };
+
+} // namespace nestwild::services

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+namespace nestwild::services {
+
 enum class MachineMessageType {
     // A machine has been built.
     RESOURCE_MACHINE_CREATED = 0,
@@ -15,10 +17,14 @@ enum class MachineMessageType {
     POP_UP_OPENED = 2,
 };
 
-template <> struct engine::EnumNames<MachineMessageType> {
+} // namespace nestwild::services
+
+template <> struct engine::EnumNames<nestwild::services::MachineMessageType> {
     static constexpr std::array<std::string_view, 3> names{"RESOURCE_MACHINE_CREATED", "CUSTOMER_PLACE_CREATED",
                                                            "POP_UP_OPENED"};
 };
+
+namespace nestwild::services {
 
 // Machine and pop-up events.
 class MachineMessage final : public Message {
@@ -29,3 +35,5 @@ public:
 
     const MachineMessageType type;
 };
+
+} // namespace nestwild::services

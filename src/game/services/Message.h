@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+namespace nestwild::services {
+
 // What travels on the message bus: who published it and an optional object it
 // is about. Receivers subscribe to one concrete message class.
 class Message {
@@ -17,3 +19,5 @@ protected:
     Message(engine::Ref<engine::Component> sender, engine::Ref<engine::Object> data) : sender(sender), data(data) {}
     Message(const Message&) = default;
 };
+
+} // namespace nestwild::services

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace nestwild::services {
+
 // A component's service, fetched from the registry. Components are built only
 // after start-up has registered every service, so an empty slot is a wiring
 // mistake: it ends the calling hook with one error line naming the service,
@@ -16,3 +18,5 @@ template <class TService> TService& RequireService(const char* serviceName) {
     }
     return *service;
 }
+
+} // namespace nestwild::services

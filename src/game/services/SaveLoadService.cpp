@@ -4,6 +4,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferencesStore.h"
 
+namespace nestwild::services {
+
 namespace {
 
 constexpr int StoredTrue = 1;
@@ -89,3 +91,5 @@ void SaveLoadService::CleanAllData() {
     Store().Flush();
     engine::Log::Info("DELETE ALL");
 }
+
+} // namespace nestwild::services

@@ -2,6 +2,8 @@
 
 #include "services/ISaveLoadService.h"
 
+namespace nestwild::services {
+
 // Saves into the application's preferences store (engine::App::Preferences), read
 // at every call, so the service follows whichever store the application runs on.
 class SaveLoadService final : public ISaveLoadService {
@@ -24,3 +26,5 @@ public:
 
     void CleanAllData() override;
 };
+
+} // namespace nestwild::services

@@ -7,6 +7,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 
+namespace nestwild::services {
+
 void SaveableVariable::Reflect(engine::FieldVisitor& visitor) {
     engine::Component::Reflect(visitor);
     visitor.Field("_valueName", _valueName);
@@ -45,3 +47,5 @@ void SaveableVariable::Initialize() {
     Assign(_saveLoadService->LoadInt(_saveKey, _defaultValue));
     _isInit = true;
 }
+
+} // namespace nestwild::services

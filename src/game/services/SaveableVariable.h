@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace nestwild::services {
+
 class ISaveLoadService;
 
 // One persisted integer kept within 0..MaxValue (an upgrade level, an unlock
@@ -44,3 +46,5 @@ private:
     bool _isInit = false;
     ISaveLoadService* _saveLoadService = nullptr;
 };
+
+} // namespace nestwild::services

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 
+namespace nestwild::services {
+
 namespace {
 
 // Two 2D vectors count as equal when the squared length of their difference is
@@ -30,3 +32,5 @@ engine::Vector2 StandaloneInputService::KeyboardAxis() {
     using engine::Key;
     return {KeyPair(Key::RIGHT, Key::D, Key::LEFT, Key::A), KeyPair(Key::UP, Key::W, Key::DOWN, Key::S)};
 }
+
+} // namespace nestwild::services

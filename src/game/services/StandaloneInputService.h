@@ -2,6 +2,8 @@
 
 #include "services/InputService.h"
 
+namespace nestwild::services {
+
 // On the desktop the joystick wins whenever it is moved at all; with the joystick
 // at rest the arrow keys (and WASD) steer.
 class StandaloneInputService final : public InputService {
@@ -11,3 +13,5 @@ public:
 private:
     static engine::Vector2 KeyboardAxis();
 };
+
+} // namespace nestwild::services

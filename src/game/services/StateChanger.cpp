@@ -3,6 +3,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/events/MessageBus.h"
 
+namespace nestwild::services {
+
 void StateChanger::Reflect(engine::FieldVisitor& visitor) {
     engine::Component::Reflect(visitor);
     visitor.Field("_isActive", _isActive);
@@ -23,3 +25,5 @@ void StateChanger::OnMessage() {
     _isActive = !_isActive;
     StateChangedAction.Raise(_isActive);
 }
+
+} // namespace nestwild::services

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
+namespace nestwild::services {
+
 // An on/off mode switched by one kind of game message (hunting, helicopter
 // transfer). Each accepted message flips the state, so two in a row switch the
 // mode on and off again.
@@ -24,3 +26,5 @@ private:
     bool _isActive = false;
     GameMessageType _reactType = GameMessageType::HELICOPTER_TRANSFER;
 };
+
+} // namespace nestwild::services

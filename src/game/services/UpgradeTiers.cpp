@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nestwild::services {
+
 void UpgradeTiers::MachineUpgradeTier::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("createSpeed", createSpeed);
     visitor.Field("capacity", capacity);
@@ -57,3 +59,5 @@ std::optional<UpgradeTiers::MachineUpgradeTier> UpgradeTiers::GetTier(int level)
     }
     return _upgradeTiers[static_cast<std::size_t>(level)];
 }
+
+} // namespace nestwild::services

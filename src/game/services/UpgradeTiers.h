@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace nestwild::services {
+
 // What each upgrade level of one thing means (a machine, the cash boxes, the
 // hero, an assistant kind, a paddock). The level stored in a saveable variable is
 // the index into this table; tier 0 is where everything starts, so its cost is
@@ -42,3 +44,5 @@ public:
 private:
     std::vector<MachineUpgradeTier> _upgradeTiers;
 };
+
+} // namespace nestwild::services

@@ -8,6 +8,8 @@
 #include <ranges>
 #include <string_view>
 
+namespace nestwild::ui {
+
 const std::map<int, std::string> AbbrevationUtility::abbrevations{
     {1000, "k"},
     {1000000, "m"},
@@ -74,3 +76,5 @@ std::string AbbrevationUtility::TrimString(const std::string& String, int trimCo
     std::replace(trimmed.begin(), trimmed.end(), ',', '.');
     return trimmed;
 }
+
+} // namespace nestwild::ui

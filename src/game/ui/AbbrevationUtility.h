@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+namespace nestwild::ui {
+
 // Money as the interface writes it (12.5k, 3.0m) and reads it back. Price labels
 // are compared with the coin count by reading their text, so both directions must
 // agree in every device culture: what AbbreviateNumber writes, UnabbreviateNumber
@@ -30,3 +32,5 @@ private:
     // Sorted by threshold; walked from the largest down.
     static const std::map<int, std::string> abbrevations;
 };
+
+} // namespace nestwild::ui

@@ -2,10 +2,10 @@
 
 #include "engine/core/Objects.h"
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 void ArrowsContainer::OnCreate() {
     engine::KeepAlive(Owner());
 }
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

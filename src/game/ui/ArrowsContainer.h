@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 // The screen-space canvas that every border arrow lives under. It outlives scene
 // loads, so arrows made in one scene and the factory's handle on it stay valid.
@@ -11,4 +11,4 @@ public:
     void OnCreate() override;
 };
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

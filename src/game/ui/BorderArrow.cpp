@@ -8,7 +8,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 namespace {
 // The arrow's pivot turns about the screen's normal; this up keeps it flat on the screen.
@@ -77,4 +77,4 @@ engine::Vector2 BorderArrow::ContainerScale() const {
     return {1.0f, 1.0f};
 }
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

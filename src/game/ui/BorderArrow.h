@@ -11,7 +11,7 @@ class Canvas;
 class Transform;
 } // namespace engine
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 // A screen-space marker pointing the player at a world target: on the screen
 // border toward the target while it is off screen, on the target (or out of
@@ -50,4 +50,4 @@ private:
     BorderArrowLayout::Kind _placement = BorderArrowLayout::Kind::PARKED;
 };
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

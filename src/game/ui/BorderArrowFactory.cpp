@@ -10,9 +10,11 @@
 
 #include <string>
 
-BorderArrowFactory::BorderArrowFactory(IAssetProvider& assetProvider) : _assetProvider(assetProvider) {}
+namespace nestwild::ui {
 
-engine::Ref<BorderArrows::BorderArrow> BorderArrowFactory::CreateArrow() {
+BorderArrowFactory::BorderArrowFactory(services::IAssetProvider& assetProvider) : _assetProvider(assetProvider) {}
+
+engine::Ref<BorderArrow> BorderArrowFactory::CreateArrow() {
     engine::Transform* parent = Parent();
     if (parent == nullptr) {
         return {};
@@ -21,7 +23,7 @@ engine::Ref<BorderArrows::BorderArrow> BorderArrowFactory::CreateArrow() {
     if (arrowObject == nullptr) {
         return {};
     }
-    auto* arrow = arrowObject->Get<BorderArrows::BorderArrow>();
+    auto* arrow = arrowObject->Get<BorderArrow>();
     if (arrow == nullptr) {
         engine::Log::Error(std::string("Template ") + BorderArrowPath + " has no BorderArrow component");
         engine::Destroy(*arrowObject);
@@ -41,3 +43,5 @@ engine::Transform* BorderArrowFactory::Parent() {
     _parent = &container->GetTransform();
     return _parent.Get();
 }
+
+} // namespace nestwild::ui

@@ -4,25 +4,31 @@
 
 #include "engine/core/Ref.h"
 
-class IAssetProvider;
-
 namespace engine {
 class Transform;
 }
+
+namespace nestwild::services {
+class IAssetProvider;
+} // namespace nestwild::services
+
+namespace nestwild::ui {
 
 class BorderArrowFactory final : public IBorderArrowFactory {
 public:
     static constexpr const char* BorderArrowPath = "BorderArrow";
     static constexpr const char* ArrowsContainerPath = "ArrowsContainer";
 
-    explicit BorderArrowFactory(IAssetProvider& assetProvider);
+    explicit BorderArrowFactory(services::IAssetProvider& assetProvider);
 
-    engine::Ref<BorderArrows::BorderArrow> CreateArrow() override;
+    engine::Ref<BorderArrow> CreateArrow() override;
 
 private:
     // The container, made with the first arrow and made again if it was destroyed.
     engine::Transform* Parent();
 
-    IAssetProvider& _assetProvider;
+    services::IAssetProvider& _assetProvider;
     engine::Ref<engine::Transform> _parent;
 };
+
+} // namespace nestwild::ui

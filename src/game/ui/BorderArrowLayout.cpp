@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 namespace {
 // The sign of 0 counts as +1, so a target straight above the centre still gets a side.
@@ -64,4 +64,4 @@ engine::Vector3 BorderArrowLayout::ToLocal(engine::Vector2 relPoint, engine::Vec
     return {(relPoint.x + _center.x) / containerScale.x, (relPoint.y + _center.y) / containerScale.y, 0.0f};
 }
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

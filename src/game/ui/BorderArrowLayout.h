@@ -3,7 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
-namespace BorderArrows {
+namespace nestwild::ui {
 
 // Where an arrow's pivot goes for a target's screen point. The screen values are
 // fixed when the arrow is made, so a frame costs a few multiplications.
@@ -44,4 +44,4 @@ private:
     engine::Vector2 _center{};
 };
 
-} // namespace BorderArrows
+} // namespace nestwild::ui

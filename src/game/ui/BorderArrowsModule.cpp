@@ -7,12 +7,16 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::ui {
+
 void RegisterBorderArrowsComponents(engine::ComponentRegistry& registry) {
-    registry.Register<BorderArrows::BorderArrow>("BorderArrow");
-    registry.Register<BorderArrows::ArrowsContainer>("ArrowsContainer");
+    registry.Register<BorderArrow>("BorderArrow");
+    registry.Register<ArrowsContainer>("ArrowsContainer");
     registry.Register<SelfBorderArrowPointer>("SelfBorderArrowPointer");
     registry.Register<TutorialHuntPlaceAdding>("TutorialHuntPlaceAdding");
 }
 
 // The factory holds the container, but it is a service: the registry's reset empties it.
 void ResetBorderArrowsStatics() {}
+
+} // namespace nestwild::ui

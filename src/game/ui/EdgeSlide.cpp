@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace nestwild::ui {
+
 void EdgeSlide::Reflect(engine::FieldVisitor& visitor) {
     for (Edge& edge : _edges) {
         visitor.Field(edge.name, edge.elements);
@@ -79,3 +81,5 @@ engine::Routine EdgeSlide::Slide(float duration, const engine::Curve& curve, boo
     }
     Place(1.0f, towardShown);
 }
+
+} // namespace nestwild::ui

@@ -15,6 +15,8 @@ class FieldVisitor;
 class Transform;
 } // namespace engine
 
+namespace nestwild::ui {
+
 // What the sliding show/hide variants move: elements that leave toward the top,
 // bottom, left and right edge, each with its shown (start) and hidden (end)
 // local position. Entry i of a position list belongs to element i of its edge.
@@ -59,3 +61,5 @@ private:
         {"_right", "_rightStartPos", "_rightEndPos", engine::Axis::Right, {}, {}, {}},
     }};
 };
+
+} // namespace nestwild::ui

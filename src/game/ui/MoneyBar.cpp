@@ -9,13 +9,15 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 
+namespace nestwild::ui {
+
 void MoneyBar::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_text", _text);
 }
 
 void MoneyBar::OnCreate() {
-    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
     if (!_text) {
         engine::Log::EngineError("MoneyBar on '" + Owner().Name() + "' has no _text: it shows nothing");
     }
@@ -29,3 +31,5 @@ void MoneyBar::Show(int count) {
         label->SetText(AbbrevationUtility::AbbreviateNumber(static_cast<float>(count)));
     }
 }
+
+} // namespace nestwild::ui

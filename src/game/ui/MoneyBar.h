@@ -3,11 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class IGameVariables;
-
 namespace engine {
 class Label;
 }
+
+namespace nestwild::services {
+class IGameVariables;
+} // namespace nestwild::services
+
+namespace nestwild::ui {
 
 // The coin counter of the screen overlay: the coin count in its short form
 // (12.5k), changed at once whenever the count changes.
@@ -20,5 +24,7 @@ private:
     void Show(int count);
 
     engine::Ref<engine::Label> _text;
-    IGameVariables* _gameVariables = nullptr;
+    services::IGameVariables* _gameVariables = nullptr;
 };
+
+} // namespace nestwild::ui

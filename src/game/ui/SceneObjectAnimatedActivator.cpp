@@ -7,6 +7,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::ui {
+
 void SceneObjectAnimatedActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_body", _body);
@@ -76,3 +78,5 @@ void SceneObjectAnimatedActivator::SetAnimatorsOpen(bool open) {
         }
     }
 }
+
+} // namespace nestwild::ui

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
-class ShowNHide;
-
 namespace engine {
 class Animator;
 class SceneObject;
 } // namespace engine
+
+namespace nestwild::ui {
+
+class ShowNHide;
 
 // Switches a body of content on and off with delays, animating the change either
 // through the animators' "IsOpen" or through a show/hide component. Machines show
@@ -44,3 +46,5 @@ private:
     engine::Ref<ShowNHide> _appearing;
     engine::RoutineHandle _routine;
 };
+
+} // namespace nestwild::ui

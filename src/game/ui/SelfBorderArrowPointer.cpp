@@ -10,6 +10,8 @@
 #include "engine/platform/Log.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::ui {
+
 void SelfBorderArrowPointer::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_isShowInScreen", _isShowInScreen);
@@ -26,7 +28,7 @@ void SelfBorderArrowPointer::OnStart() {
 }
 
 void SelfBorderArrowPointer::OnDestroy() {
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (BorderArrow* arrow = _arrow.Get()) {
         engine::Destroy(arrow->Owner());
     }
 }
@@ -37,14 +39,16 @@ engine::Routine SelfBorderArrowPointer::MakeArrowAfterDelay() {
 }
 
 void SelfBorderArrowPointer::MakeArrow() {
-    _borderArrowFactor = AllServices::Container().Single<IBorderArrowFactory>();
+    _borderArrowFactor = services::AllServices::Container().Single<IBorderArrowFactory>();
     if (_borderArrowFactor == nullptr) {
         engine::Log::Error("SelfBorderArrowPointer on " + Owner().Name() + ": no border-arrow factory is registered");
         return;
     }
     _arrow = _borderArrowFactor->CreateArrow();
-    if (BorderArrows::BorderArrow* arrow = _arrow.Get()) {
+    if (BorderArrow* arrow = _arrow.Get()) {
         arrow->SetTarget(&GetTransform());
         arrow->_viewInScreen = _isShowInScreen;
     }
 }
+
+} // namespace nestwild::ui

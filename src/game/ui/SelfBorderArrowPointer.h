@@ -4,11 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 
-class IBorderArrowFactory;
+namespace nestwild::ui {
 
-namespace BorderArrows {
+class IBorderArrowFactory;
 class BorderArrow;
-}
 
 // Points a border arrow at its own object, from start (or after a delay) until
 // the object is destroyed.
@@ -18,7 +17,7 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
-    engine::Ref<BorderArrows::BorderArrow> Arrow() const { return _arrow; }
+    engine::Ref<BorderArrow> Arrow() const { return _arrow; }
 
 private:
     engine::Routine MakeArrowAfterDelay();
@@ -28,5 +27,7 @@ private:
     float _delay = 0.0f;
 
     IBorderArrowFactory* _borderArrowFactor = nullptr;
-    engine::Ref<BorderArrows::BorderArrow> _arrow;
+    engine::Ref<BorderArrow> _arrow;
 };
+
+} // namespace nestwild::ui

@@ -10,6 +10,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::ui {
+
 void RegisterShowHideComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneObjectAnimatedActivator>("SceneObjectAnimatedActivator");
     registry.Register<ShowNHideMove>("ShowNHideMove");
@@ -22,3 +24,5 @@ void RegisterShowHideComponents(engine::ComponentRegistry& registry) {
 
 // Nothing here keeps process-wide state.
 void ResetShowHideStatics() {}
+
+} // namespace nestwild::ui

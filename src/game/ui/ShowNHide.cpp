@@ -2,6 +2,8 @@
 
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::ui {
+
 void ShowNHide::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_showTime", _showTime);
@@ -10,3 +12,5 @@ void ShowNHide::Reflect(engine::FieldVisitor& visitor) {
     visitor.Method("Show", &ShowNHide::Show);
     visitor.Method("Hide", &ShowNHide::Hide);
 }
+
+} // namespace nestwild::ui

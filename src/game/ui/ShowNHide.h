@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Curve.h"
 
+namespace nestwild::ui {
+
 // How panels, icons and machine forms appear and disappear. `IsMomentum` true
 // means at once; false animates over the authored time along the authored
 // curve. Both answer how many seconds the caller may wait for the change.
@@ -22,3 +24,5 @@ protected:
     // Only the sliding variant keeps track of being shown or hidden.
     bool _isHided = false;
 };
+
+} // namespace nestwild::ui

@@ -4,6 +4,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/platform/Log.h"
 
+namespace nestwild::ui {
+
 void ShowNHideMove::Reflect(engine::FieldVisitor& visitor) {
     ShowNHide::Reflect(visitor);
     _slide.Reflect(visitor);
@@ -64,3 +66,5 @@ engine::Routine ShowNHideMove::Slide(bool towardShown) {
     co_await _slide.Slide(towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
     _slideRoutine = {};
 }
+
+} // namespace nestwild::ui

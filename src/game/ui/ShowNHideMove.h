@@ -5,6 +5,8 @@
 
 #include "engine/routines/RoutineHandle.h"
 
+namespace nestwild::ui {
+
 // Slides UI elements off the screen edges and back. It knows whether it is shown:
 // a request for the state it is already in is ignored and answers 0, so a caller
 // waits only when something moves; a request against the state interrupts a
@@ -30,3 +32,5 @@ private:
     bool _isStarting = false;
     engine::RoutineHandle _slideRoutine;
 };
+
+} // namespace nestwild::ui

@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 
+namespace nestwild::ui {
+
 void ShowNHideMoveObject::Reflect(engine::FieldVisitor& visitor) {
     ShowNHide::Reflect(visitor);
     _slide.Reflect(visitor);
@@ -61,3 +63,5 @@ engine::Routine ShowNHideMoveObject::Slide(bool towardShown) {
     co_await _slide.Slide(towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
     _slideRoutine = {};
 }
+
+} // namespace nestwild::ui

@@ -5,6 +5,8 @@
 
 #include "engine/routines/RoutineHandle.h"
 
+namespace nestwild::ui {
+
 // Slides plain objects off toward the four edges and back. It keeps no shown or
 // hidden state: an animated request while a slide runs is dropped, and one that
 // arrives idle always runs, even toward the state already reached.
@@ -29,3 +31,5 @@ private:
     bool _isStarting = false;
     engine::RoutineHandle _slideRoutine;
 };
+
+} // namespace nestwild::ui

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+namespace nestwild::ui {
+
 void ShowNHideOpacity::Reflect(engine::FieldVisitor& visitor) {
     ShowNHide::Reflect(visitor);
     visitor.Field("_images", _images);
@@ -124,3 +126,5 @@ void ShowNHideOpacity::ChangeSceneObjectsState(bool isActive) {
         }
     }
 }
+
+} // namespace nestwild::ui

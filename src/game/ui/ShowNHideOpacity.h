@@ -12,6 +12,8 @@ class Image;
 class Label;
 } // namespace engine
 
+namespace nestwild::ui {
+
 // Fades images and labels in and out. A fade asked for while another runs is
 // dropped, so a hide during a fade-in leaves the overlay shown. Hidden elements
 // take no pointer and their objects are switched off once the fade-out ends.
@@ -42,3 +44,5 @@ private:
     float _maxOpacity = 1.0f;
     engine::RoutineHandle _fadeRoutine;
 };
+
+} // namespace nestwild::ui

@@ -6,6 +6,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::ui {
+
 void ShowNHideScale::Reflect(engine::FieldVisitor& visitor) {
     ShowNHide::Reflect(visitor);
     visitor.Field("_targetScale", _targetScale);
@@ -86,3 +88,5 @@ engine::Routine ShowNHideScale::Cycle(float scale) {
 void ShowNHideScale::SetUniformScale(float scale) {
     GetTransform().SetLocalScale(engine::Vector3{scale});
 }
+
+} // namespace nestwild::ui

@@ -2,6 +2,8 @@
 
 #include "ui/ShowNHide.h"
 
+namespace nestwild::ui {
+
 // Scales an object up from nothing and back down. It keeps no state: grow and
 // shrink routines may overlap, each writing the scale every frame until it ends.
 class ShowNHideScale : public ShowNHide {
@@ -25,3 +27,5 @@ private:
 
     float _targetScale = 1.0f;
 };
+
+} // namespace nestwild::ui

@@ -4,6 +4,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Slider.h"
 
+namespace nestwild::ui {
+
 void SmoothSlider::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_slider", _slider);
@@ -23,3 +25,5 @@ void SmoothSlider::HardSetValue(float value) {
         _slider->SetValue(value);
     }
 }
+
+} // namespace nestwild::ui

@@ -7,6 +7,8 @@ namespace engine {
 class Slider;
 }
 
+namespace nestwild::ui {
+
 // A slider that eases toward its value every frame: `_smoothnes` 0 jumps at
 // once, values near 1 ease slowly.
 class SmoothSlider : public engine::Component {
@@ -24,3 +26,5 @@ private:
     float _smoothnes = 0.0f;
     float _value = 0.0f;
 };
+
+} // namespace nestwild::ui

@@ -5,6 +5,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::ui {
+
 void SpinningImage::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_originScale", _originScale);
@@ -44,3 +46,5 @@ engine::Routine SpinningImage::Spin() {
         co_await engine::NextFrame();
     }
 }
+
+} // namespace nestwild::ui

@@ -4,6 +4,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
+namespace nestwild::ui {
+
 // An image that turns about its own z axis and pulses its size between two
 // bounds. Turn and pulse are per frame, not per second. Started and stopped by
 // authored bindings.
@@ -23,3 +25,5 @@ private:
     float _rotationSpeed = -4.0f;
     engine::RoutineHandle _spinRoutine;
 };
+
+} // namespace nestwild::ui

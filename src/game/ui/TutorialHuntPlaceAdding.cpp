@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::ui {
+
 void TutorialHuntPlaceAdding::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_anchor", _anchor);
@@ -18,7 +20,9 @@ void TutorialHuntPlaceAdding::OnStart() {
 }
 
 void TutorialHuntPlaceAdding::OnDestroy() {
-    if (BorderArrows::BorderArrow* popup = _popup.Get()) {
+    if (BorderArrow* popup = _popup.Get()) {
         engine::Destroy(popup->Owner());
     }
 }
+
+} // namespace nestwild::ui

@@ -7,9 +7,9 @@ namespace engine {
 class Transform;
 }
 
-namespace BorderArrows {
+namespace nestwild::ui {
+
 class BorderArrow;
-}
 
 // Aims an arrow authored in the scene at the hunting ground's anchor, and takes
 // the arrow away with it.
@@ -21,5 +21,7 @@ public:
 
 private:
     engine::Ref<engine::Transform> _anchor;
-    engine::Ref<BorderArrows::BorderArrow> _popup;
+    engine::Ref<BorderArrow> _popup;
 };
+
+} // namespace nestwild::ui

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 void DestroyInTime::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -24,4 +24,4 @@ void DestroyInTime::OnUpdate() {
     _lifeTimer += engine::Time::DeltaTime();
 }
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

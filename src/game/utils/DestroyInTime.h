@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // Removes its object once it has lived longer than `lifeTime` seconds.
 class DestroyInTime : public engine::Component {
@@ -17,4 +17,4 @@ private:
     float _lifeTimer = 0.0f;
 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

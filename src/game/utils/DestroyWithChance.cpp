@@ -4,7 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/platform/Random.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 void DestroyWithChance::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -17,4 +17,4 @@ void DestroyWithChance::OnStart() {
     }
 }
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // Keeps its object on start only with the chance `chanceOfStaying` (0 to 1):
 // decorations that vary from one park to the next.
@@ -14,4 +14,4 @@ public:
     void OnStart() override;
 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

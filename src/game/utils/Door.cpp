@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 
-namespace Internal::GameLogic::Room::Door::Scripts {
+namespace nestwild::utils {
 
 void Door::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -26,4 +26,4 @@ void Door::SetIsOpen(bool isOpen) {
     }
 }
 
-} // namespace Internal::GameLogic::Room::Door::Scripts
+} // namespace nestwild::utils

@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Internal::GameLogic::Room::Door::Scripts {
+namespace nestwild::utils {
 
 // A door whose animator opens and closes it on the bool "IsOpen".
 class Door : public engine::Component {
@@ -29,4 +29,4 @@ private:
     bool _isOpen = false;
 };
 
-} // namespace Internal::GameLogic::Room::Door::Scripts
+} // namespace nestwild::utils

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Internal::GameLogic::Room::Door::Scripts {
+namespace nestwild::utils {
 
 void DoorOpener::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -37,4 +37,4 @@ void DoorOpener::OnTriggerExited(engine::Collider& other) {
     }
 }
 
-} // namespace Internal::GameLogic::Room::Door::Scripts
+} // namespace nestwild::utils

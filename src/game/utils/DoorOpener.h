@@ -9,7 +9,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Internal::GameLogic::Room::Door::Scripts {
+namespace nestwild::utils {
 
 class Door;
 
@@ -29,4 +29,4 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _objects;
 };
 
-} // namespace Internal::GameLogic::Room::Door::Scripts
+} // namespace nestwild::utils

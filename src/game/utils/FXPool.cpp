@@ -7,6 +7,8 @@
 #include "engine/routines/Dispatcher.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::utils {
+
 void FXPool::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_particles", _particles);
@@ -48,3 +50,5 @@ engine::Routine FXPool::Lifecycle(engine::Ref<engine::ParticleEffect> particle, 
         effect->Owner().SetActive(false);
     }
 }
+
+} // namespace nestwild::utils

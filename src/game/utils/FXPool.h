@@ -11,6 +11,8 @@ namespace engine {
 class ParticleEffect;
 }
 
+namespace nestwild::utils {
+
 // A fixed set of effects, each on a scene object of its own, played at a world
 // position and switched off again after the life time. An effect is free while
 // its object is inactive in the hierarchy; nothing else is tracked, so the pool
@@ -33,3 +35,5 @@ private:
     std::vector<engine::Ref<engine::ParticleEffect>> _particles;
     float _lifeTime = 0.0f;
 };
+
+} // namespace nestwild::utils

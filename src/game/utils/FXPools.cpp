@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nestwild::utils {
+
 void FXPools::Reflect(engine::FieldVisitor& visitor) {
     MonoSingleton::Reflect(visitor);
     visitor.Field("_pools", _pools);
@@ -22,3 +24,5 @@ engine::Ref<FXPool> FXPools::GetPool(int index) const {
     }
     return _pools[static_cast<std::size_t>(index)];
 }
+
+} // namespace nestwild::utils

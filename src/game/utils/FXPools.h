@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace nestwild::utils {
+
 class FXPool;
 
 // The scene's effect pools, by index: a component that plays effects holds the
@@ -21,3 +23,5 @@ public:
 private:
     std::vector<engine::Ref<FXPool>> _pools;
 };
+
+} // namespace nestwild::utils

@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // How a follower closes in on its target.
 enum class FollowMode { LERP = 0, SLERP = 1, SLERPUNCLAMPED = 2, MOVETOWARDS = 3 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils
 
-template <> struct engine::EnumNames<Internal::Utils::FollowMode> {
+template <> struct engine::EnumNames<nestwild::utils::FollowMode> {
     static constexpr std::array<std::string_view, 4> names{"LERP", "SLERP", "SLERPUNCLAMPED", "MOVETOWARDS"};
 };

@@ -6,7 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 void Follower::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -93,4 +93,4 @@ void Follower::RotateToTarget(float deltaTime) {
     }
 }
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

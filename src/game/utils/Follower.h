@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // Makes its object chase another transform's position and/or rotation, at the
 // chosen lifecycle moment and with the chosen interpolation.
@@ -40,4 +40,4 @@ private:
     engine::Transform* _transform = nullptr;
 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 
+namespace nestwild::utils {
+
 void LvlUpFXController::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_lvlUpsPool", _lvlUpsPool);
@@ -20,3 +22,5 @@ void LvlUpFXController::SetPool(engine::Ref<FXPool> fXPool) {
 void LvlUpFXController::LvlUp() {
     _lvlUpsPool->GetFreeParticles(_fxPlace->Position());
 }
+
+} // namespace nestwild::utils

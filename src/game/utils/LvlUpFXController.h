@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class FXPool;
-
 namespace engine {
 class Transform;
 }
+
+namespace nestwild::utils {
+
+class FXPool;
 
 // Plays a level-up effect at a fixed place. Nothing in code calls it: buttons
 // and animation events of the scene do.
@@ -22,3 +24,5 @@ private:
     engine::Ref<FXPool> _lvlUpsPool;
     engine::Ref<engine::Transform> _fxPlace;
 };
+
+} // namespace nestwild::utils

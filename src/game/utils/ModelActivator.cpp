@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
+namespace nestwild::utils {
+
 void ModelActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_models", _models);
@@ -25,3 +27,5 @@ engine::Ref<engine::SceneObject> ModelActivator::GetModel() const {
     }
     return _models[static_cast<std::size_t>(_activeIndex)];
 }
+
+} // namespace nestwild::utils

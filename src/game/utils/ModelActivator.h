@@ -9,6 +9,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace nestwild::utils {
+
 // Shows one model, chosen at random on start, out of variants authored switched
 // off; the others are left as they are.
 class ModelActivator : public engine::Component {
@@ -25,3 +27,5 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _models;
     int _activeIndex = -1;
 };
+
+} // namespace nestwild::utils

@@ -8,6 +8,9 @@
 #include "engine/platform/Log.h"
 
 #include <string>
+#include <string_view>
+
+namespace nestwild::utils {
 
 // One scene-wide instance of a component class T (which derives from
 // MonoSingleton<T>), reached from anywhere through T::Instance(). The first
@@ -41,9 +44,13 @@ protected:
     }
 
 private:
-    // The name as log lines print it: namespaces joined with dots.
+    // The name as log lines print it: namespaces joined with dots. The game's
+    // own module namespace is how the code is organised, not part of the name.
     static std::string FullTypeName() {
         std::string name = engine::TypeNameOf<T>();
+        if (name.starts_with(GameNamespace)) {
+            name.erase(0, name.find("::", GameNamespace.size()) + 2);
+        }
         for (std::string::size_type at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
             name.replace(at, 2, ".");
         }
@@ -54,5 +61,9 @@ private:
     MonoSingleton() = default;
     friend T;
 
+    static constexpr std::string_view GameNamespace = "nestwild::";
+
     inline static engine::Ref<T> _instance;
 };
+
+} // namespace nestwild::utils

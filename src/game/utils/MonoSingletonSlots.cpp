@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace nestwild::utils {
+
 namespace {
 std::vector<MonoSingletonSlots::Reset>& Resets() {
     static std::vector<MonoSingletonSlots::Reset> resets;
@@ -22,3 +24,5 @@ void MonoSingletonSlots::ResetAll() {
         reset();
     }
 }
+
+} // namespace nestwild::utils

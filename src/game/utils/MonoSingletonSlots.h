@@ -1,5 +1,7 @@
 #pragma once
 
+namespace nestwild::utils {
+
 // Every MonoSingleton<T> slot that has been filled, so that a test's fresh start
 // (and a relaunch in tests) can empty them all without each singleton class
 // having to be listed somewhere. A slot signs up the first time it is filled.
@@ -11,3 +13,5 @@ public:
     // Empties every slot that signed up.
     static void ResetAll();
 };
+
+} // namespace nestwild::utils

@@ -12,17 +12,21 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::utils {
+
 void RegisterSceneBehavioursComponents(engine::ComponentRegistry& registry) {
-    registry.Register<Internal::Utils::Follower>("Follower");
-    registry.Register<Internal::Utils::UiSpaceFollower>("UiSpaceFollower");
-    registry.Register<Internal::Utils::ToCameraRotator>("ToCameraRotator");
-    registry.Register<Internal::Utils::DestroyInTime>("DestroyInTime");
-    registry.Register<Internal::Utils::DestroyWithChance>("DestroyWithChance");
+    registry.Register<Follower>("Follower");
+    registry.Register<UiSpaceFollower>("UiSpaceFollower");
+    registry.Register<ToCameraRotator>("ToCameraRotator");
+    registry.Register<DestroyInTime>("DestroyInTime");
+    registry.Register<DestroyWithChance>("DestroyWithChance");
     registry.Register<SpinNLift>("SpinNLift");
-    registry.Register<Internal::GameLogic::Room::Door::Scripts::Door>("Door");
-    registry.Register<Internal::GameLogic::Room::Door::Scripts::DoorOpener>("DoorOpener");
+    registry.Register<Door>("Door");
+    registry.Register<DoorOpener>("DoorOpener");
     registry.Register<ModelActivator>("ModelActivator");
 }
 
 // Nothing here keeps process-wide state.
 void ResetSceneBehavioursStatics() {}
+
+} // namespace nestwild::utils

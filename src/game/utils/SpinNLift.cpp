@@ -7,6 +7,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/routines/RoutineWait.h"
 
+namespace nestwild::utils {
+
 void SpinNLift::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_spinSpeed", _spinSpeed);
@@ -53,3 +55,5 @@ engine::Routine SpinNLift::Lift() {
         co_await engine::NextFrame();
     }
 }
+
+} // namespace nestwild::utils

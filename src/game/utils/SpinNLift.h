@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 
+namespace nestwild::utils {
+
 // A decoration that spins about its up axis and bobs up and down. The spin is
 // per frame, not per second. Both start on start only: switching the object off
 // ends them for good.
@@ -27,3 +29,5 @@ private:
     engine::Vector3 _maxPos{0.0f};
     engine::Vector3 _spinVector{0.0f};
 };
+
+} // namespace nestwild::utils

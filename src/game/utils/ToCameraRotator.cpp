@@ -4,7 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/ui/Camera.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 void ToCameraRotator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -29,4 +29,4 @@ void ToCameraRotator::FaceCamera() {
     }
 }
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

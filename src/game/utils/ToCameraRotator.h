@@ -8,7 +8,7 @@ class Camera;
 class Transform;
 } // namespace engine
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // Turns its object to face the way the main camera faces: labels and icons over
 // the park read straight on. Once on start, and after every frame if asked.
@@ -26,4 +26,4 @@ private:
     engine::Transform* _transform = nullptr;
 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

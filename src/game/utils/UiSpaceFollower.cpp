@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Camera.h"
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 void UiSpaceFollower::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -58,4 +58,4 @@ void UiSpaceFollower::Follow(float deltaTime) {
     }
 }
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

@@ -11,7 +11,7 @@ class Camera;
 class Transform;
 } // namespace engine
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // Makes a screen-space UI element chase the screen point of a world transform
 // (x, y in pixels, z the depth in front of the main camera). It follows every
@@ -42,4 +42,4 @@ private:
     engine::Ref<engine::Camera> _camera;
 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils

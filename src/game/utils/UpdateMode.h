@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
-namespace Internal::Utils {
+namespace nestwild::utils {
 
 // The lifecycle moment at which a follower takes its step.
 enum class UpdateMode { PHYSICSSTEP = 0, UPDATE = 1, AFTERUPDATE = 2 };
 
-} // namespace Internal::Utils
+} // namespace nestwild::utils
 
-template <> struct engine::EnumNames<Internal::Utils::UpdateMode> {
+template <> struct engine::EnumNames<nestwild::utils::UpdateMode> {
     static constexpr std::array<std::string_view, 3> names{"PHYSICSSTEP", "UPDATE", "AFTERUPDATE"};
 };

@@ -7,6 +7,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 
+namespace nestwild::utils {
+
 void RegisterUtilsComponents(engine::ComponentRegistry& registry) {
     registry.Register<FXPool>("FXPool");
     registry.Register<FXPools>("FXPools");
@@ -18,3 +20,5 @@ void ResetUtilsStatics() {
     // keeps its slot in MonoSingleton, so all of them are emptied here.
     MonoSingletonSlots::ResetAll();
 }
+
+} // namespace nestwild::utils

@@ -18,6 +18,17 @@
 #include <memory>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+using nestwild::items::MoneyProperty;
+using nestwild::items::StackItemCollectionViewer;
+using nestwild::services::AllServices;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 using present::testing::ExpectNear;

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::AllServices;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 using engine::Key;

@@ -24,6 +24,16 @@
 #include <string>
 #include <vector>
 
+using nestwild::boot::DebugHotKeysController;
+using nestwild::boot::DevModeHud;
+using nestwild::boot::GameBootstrapper;
+using nestwild::boot::GameLoopState;
+using nestwild::boot::SimpleScreenshoter;
+using nestwild::services::AllServices;
+using nestwild::services::IGameVariables;
+using nestwild::ui::AbbrevationUtility;
+using nestwild::ui::MoneyBar;
+
 namespace {
 
 using ::testing::ElementsAre;

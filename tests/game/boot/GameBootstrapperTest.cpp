@@ -28,6 +28,28 @@
 #include <typeindex>
 #include <vector>
 
+using nestwild::boot::GameBootstrapper;
+using nestwild::boot::GameFactory;
+using nestwild::boot::GameLoopState;
+using nestwild::boot::IExitableState;
+using nestwild::boot::IGameFactory;
+using nestwild::boot::LoadingCurtain;
+using nestwild::boot::LoadLevelState;
+using nestwild::items::IItemsFactory;
+using nestwild::items::ItemsFactory;
+using nestwild::services::AllServices;
+using nestwild::services::AssetProvider;
+using nestwild::services::GameVariables;
+using nestwild::services::IAssetProvider;
+using nestwild::services::IGameVariables;
+using nestwild::services::IInputService;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::MobileInputService;
+using nestwild::services::SaveLoadService;
+using nestwild::services::StandaloneInputService;
+using nestwild::ui::BorderArrowFactory;
+using nestwild::ui::IBorderArrowFactory;
+
 namespace {
 
 using game::testing::CurtainFrame;

@@ -15,6 +15,15 @@
 
 #include <memory>
 
+using nestwild::boot::DebugHotKeysController;
+using nestwild::boot::GameFactory;
+using nestwild::services::AllServices;
+using nestwild::services::AssetProvider;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 class GameFactoryTest : public game::testing::GameFixture, public ::testing::WithParamInterface<bool> {

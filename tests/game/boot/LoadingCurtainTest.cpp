@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+using nestwild::boot::LoadingCurtain;
+
 namespace {
 
 using game::testing::CurtainFrame;

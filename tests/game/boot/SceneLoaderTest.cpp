@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+using nestwild::boot::SceneLoader;
+
 namespace {
 
 using game::testing::EmptyScenes;

@@ -28,7 +28,7 @@ public:
 };
 
 // Runs the shell's routines, as the entry component does in the game.
-class TestRoutineRunner final : public engine::Component, public IRoutineRunner {
+class TestRoutineRunner final : public engine::Component, public nestwild::boot::IRoutineRunner {
 public:
     engine::RoutineHandle StartRoutine(std::function<engine::Routine()> routine) override {
         return engine::Component::StartRoutine(std::move(routine));
@@ -42,7 +42,7 @@ struct CurtainFrame {
     bool active;
 };
 
-inline CurtainFrame Observe(const LoadingCurtain& curtain) {
+inline CurtainFrame Observe(const nestwild::boot::LoadingCurtain& curtain) {
     return {engine::Time::SinceStart(), curtain.Curtain->Alpha(), curtain.Owner().ActiveSelf()};
 }
 

@@ -28,7 +28,7 @@
 
 namespace slice::testing {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::machines::Machine;
 
 // The real game: BootScene, then GameScene behind the loading curtain, started
 // the way the application starts it, and played through the scripted pointer
@@ -51,15 +51,15 @@ protected:
         engine::SceneManager& scenes = GetEngine().Scenes();
         ASSERT_FALSE(scenes.LoadScene("BootScene")->Failed());
         scenes.ActivatePending();
-        ASSERT_NE(engine::FindFirst<GameBootstrapper>(), nullptr);
+        ASSERT_NE(engine::FindFirst<nestwild::boot::GameBootstrapper>(), nullptr);
         ASSERT_TRUE(RunUntil([&] { return scenes.ActiveSceneName() == "GameScene" && !CurtainShown(); }, 5.0f))
             << "the game scene did not come up";
-        hero = engine::FindFirst<Player>();
+        hero = engine::FindFirst<nestwild::characters::Player>();
         ASSERT_NE(hero, nullptr);
     }
 
     static bool CurtainShown() {
-        const LoadingCurtain* curtain = engine::FindFirst<LoadingCurtain>();
+        const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>();
         return curtain != nullptr && curtain->Owner().ActiveInTree();
     }
 
@@ -75,12 +75,14 @@ protected:
         return false;
     }
 
-    static int Coins() { return AllServices::Container().Single<IGameVariables>()->CoinsCount(); }
+    static int Coins() {
+        return nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>()->CoinsCount();
+    }
 
     engine::Vector3 HeroPosition() const { return hero->GetTransform().Position(); }
 
-    static Machine& MachineNamed(const std::string& name) {
-        for (Machine* machine : engine::FindAll<Machine>()) {
+    static nestwild::machines::Machine& MachineNamed(const std::string& name) {
+        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>()) {
             if (machine->Owner().Name() == name) {
                 return *machine;
             }
@@ -89,8 +91,9 @@ protected:
     }
 
     // The purchase zone of a machine, shown or not.
-    static MachineActivator& ZoneOf(const Machine& machine) {
-        MachineActivator* zone = machine.Owner().GetInChildren<MachineActivator>(true);
+    static nestwild::machines::MachineActivator& ZoneOf(const nestwild::machines::Machine& machine) {
+        nestwild::machines::MachineActivator* zone =
+            machine.Owner().GetInChildren<nestwild::machines::MachineActivator>(true);
         if (zone == nullptr) {
             throw std::runtime_error(machine.Owner().Name() + " has no purchase zone");
         }
@@ -98,12 +101,12 @@ protected:
     }
 
     // A form is shown when its holder and its body are both on.
-    static bool FormShown(const Machine& machine, int index) {
+    static bool FormShown(const nestwild::machines::Machine& machine, int index) {
         const engine::SceneObject& holder = machine.Owner().Child(index);
         return holder.ActiveSelf() && holder.Child(0).ActiveSelf();
     }
-    static bool OpenFormShown(const Machine& machine) { return FormShown(machine, 0); }
-    static bool BuiltFormShown(const Machine& machine) { return FormShown(machine, 1); }
+    static bool OpenFormShown(const nestwild::machines::Machine& machine) { return FormShown(machine, 0); }
+    static bool BuiltFormShown(const nestwild::machines::Machine& machine) { return FormShown(machine, 1); }
 
     // The thumb goes down and, from the next frame on, holds the stick towards
     // `target` (as the camera shows the ground) until the hero stands within
@@ -140,7 +143,7 @@ protected:
         return stick / std::hypot(stick.x, stick.y);
     }
 
-    Player* hero = nullptr;
+    nestwild::characters::Player* hero = nullptr;
 };
 
 } // namespace slice::testing

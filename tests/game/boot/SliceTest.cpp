@@ -17,10 +17,16 @@
 #include <string>
 #include <vector>
 
+using nestwild::characters::AgentMover;
+using nestwild::items::ItemsCollection;
+using nestwild::machines::ActivatableZone;
+using nestwild::machines::Machine;
+using nestwild::machines::MachineActivator;
+using nestwild::machines::StartMoney;
+
 namespace slice::testing {
 namespace {
 
-using Internal::GameLogic::Machines::StartMoney::Scripts::StartMoney;
 using ::testing::Contains;
 
 // The chain of the slice, in the order it opens.

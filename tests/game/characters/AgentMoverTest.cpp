@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::characters::AgentMover;
+
 namespace {
 
 using engine::Vector3;

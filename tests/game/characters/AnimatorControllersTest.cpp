@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::characters::HunterAnimController;
+using nestwild::characters::PlayerAnimatorController;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace {
 
 // The park model and the hunting model of one hero, each with its animator and

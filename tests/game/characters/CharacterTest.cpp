@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::characters::AgentMover;
+using nestwild::characters::Character;
+
 namespace {
 
 using engine::Vector3;

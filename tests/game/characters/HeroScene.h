@@ -38,9 +38,11 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        AllServices& services = AllServices::Container();
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+        nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+        services.RegisterSingle<nestwild::services::ISaveLoadService>(
+            std::make_unique<nestwild::services::SaveLoadService>());
+        services.RegisterSingle<nestwild::services::IGameVariables>(std::make_unique<nestwild::services::GameVariables>(
+            *services.Single<nestwild::services::ISaveLoadService>()));
     }
 
     // `heroComponents` are the hero's component entries after its NavAgent
@@ -73,8 +75,8 @@ protected:
         }
         engine::SceneObject* heroObject = roots.back();
         agent = heroObject->Get<engine::NavAgent>();
-        mover = heroObject->Get<AgentMover>();
-        playerMove = heroObject->Get<PlayerMove>();
+        mover = heroObject->Get<nestwild::characters::AgentMover>();
+        playerMove = heroObject->Get<nestwild::characters::PlayerMove>();
         if (playerMove != nullptr) {
             recorded =
                 playerMove->MoveEvent.Subscribe([this](engine::Vector3 direction) { moves.push_back(direction); });
@@ -113,8 +115,8 @@ protected:
     engine::Transform* camera = nullptr;
     engine::Joystick* stick = nullptr;
     engine::NavAgent* agent = nullptr;
-    AgentMover* mover = nullptr;
-    PlayerMove* playerMove = nullptr;
+    nestwild::characters::AgentMover* mover = nullptr;
+    nestwild::characters::PlayerMove* playerMove = nullptr;
     std::vector<engine::Vector3> moves;
     // Where the hero stood once on the mesh.
     engine::Vector3 standing{0.0f};

@@ -18,6 +18,17 @@
 #include <stdexcept>
 #include <string>
 
+using nestwild::characters::Player;
+using nestwild::characters::PlayerAnimatorController;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::MoneyProperty;
+using nestwild::services::AllServices;
+using nestwild::services::GameMessage;
+using nestwild::services::GameMessageType;
+using nestwild::services::IGameVariables;
+using nestwild::services::SaveableVariable;
+
 namespace {
 
 using engine::Vector3;

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+using nestwild::services::AllServices;
+using nestwild::services::IInputService;
+using nestwild::services::MobileInputService;
+
 namespace {
 
 using engine::Vector3;

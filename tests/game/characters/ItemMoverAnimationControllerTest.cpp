@@ -13,10 +13,13 @@
 
 #include <string>
 
+using nestwild::characters::ItemMoverAnimationController;
+using nestwild::characters::JumpingAgentMover;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace {
 
-using Internal::GameLogic::Characters::Scripts::ItemMoverAnimationController;
-using Internal::GameLogic::Characters::Scripts::JumpingAgentMover;
 
 // A carrier (an assistant, say) with the jumping mover at speed 4, its stack
 // and its animator; `mover` is the controller's authored mover entry.

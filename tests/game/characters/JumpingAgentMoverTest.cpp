@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+using nestwild::characters::JumpingAgentMover;
+
 namespace {
 
 using engine::Vector3;
-using JumpingMover = Internal::GameLogic::Characters::Scripts::JumpingAgentMover;
+using JumpingMover = JumpingAgentMover;
 
 // A walker with the jumping mover, speed 4, and a landing spot to jump to.
 class JumpingMoverTest : public game::testing::WalkingFixture {

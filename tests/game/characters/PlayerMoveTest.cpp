@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::characters::PlayerMove;
+using nestwild::services::GameMessage;
+using nestwild::services::GameMessageType;
+
 namespace {
 
 using engine::Vector3;

@@ -9,6 +9,9 @@
 
 #include <string>
 
+using nestwild::items::ItemsCollection;
+using nestwild::services::SaveableVariable;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace items::testing {
 namespace {
 

@@ -10,6 +10,9 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace {
 
 // Both count labels watch one pile of size 10: the monitor writes only when what

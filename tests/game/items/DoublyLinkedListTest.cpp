@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::DoublyLinkedList;
+
 namespace {
 
 using ::testing::ElementsAre;

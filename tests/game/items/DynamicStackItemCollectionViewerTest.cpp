@@ -9,6 +9,11 @@
 
 #include <string>
 
+using nestwild::items::DynamicStackItemCollectionViewer;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+
 namespace {
 
 using present::testing::ExpectNear;

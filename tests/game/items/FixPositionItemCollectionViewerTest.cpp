@@ -11,6 +11,11 @@
 
 #include <string>
 
+using nestwild::items::FixPositionItemCollectionViewer;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+
 namespace {
 
 // Three authored places along x, a plain mover, and four items.

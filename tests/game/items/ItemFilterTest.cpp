@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::EggProperty;
+using nestwild::items::Item;
+using nestwild::items::ItemFilter;
+using nestwild::items::ItemProperty;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceTypeProperty;
+
 namespace items::testing {
 namespace {
 

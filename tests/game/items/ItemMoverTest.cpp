@@ -12,6 +12,11 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemMover;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+
 namespace {
 
 using present::testing::ExpectNear;

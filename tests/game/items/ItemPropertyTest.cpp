@@ -8,6 +8,12 @@
 #include <memory>
 #include <string>
 
+using nestwild::items::EggProperty;
+using nestwild::items::ItemProperty;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+
 namespace {
 
 // Properties compared as plain objects: Compare is called on the filter's

@@ -18,15 +18,23 @@ class ItemServices : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        AllServices& services = AllServices::Container();
-        services.RegisterSingle<IAssetProvider>(std::make_unique<AssetProvider>());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
-        services.RegisterSingle<IItemsFactory>(std::make_unique<ItemsFactory>(*services.Single<IAssetProvider>()));
+        nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+        services.RegisterSingle<nestwild::services::IAssetProvider>(
+            std::make_unique<nestwild::services::AssetProvider>());
+        services.RegisterSingle<nestwild::services::ISaveLoadService>(
+            std::make_unique<nestwild::services::SaveLoadService>());
+        services.RegisterSingle<nestwild::services::IGameVariables>(std::make_unique<nestwild::services::GameVariables>(
+            *services.Single<nestwild::services::ISaveLoadService>()));
+        services.RegisterSingle<nestwild::items::IItemsFactory>(
+            std::make_unique<nestwild::items::ItemsFactory>(*services.Single<nestwild::services::IAssetProvider>()));
     }
 
-    IItemsFactory& Factory() { return *AllServices::Container().Single<IItemsFactory>(); }
-    IGameVariables& Variables() { return *AllServices::Container().Single<IGameVariables>(); }
+    nestwild::items::IItemsFactory& Factory() {
+        return *nestwild::services::AllServices::Container().Single<nestwild::items::IItemsFactory>();
+    }
+    nestwild::services::IGameVariables& Variables() {
+        return *nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+    }
 };
 
 } // namespace items::testing

@@ -12,6 +12,14 @@
 #include <optional>
 #include <string>
 
+using nestwild::items::EggProperty;
+using nestwild::items::Item;
+using nestwild::items::ItemProperty;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+using nestwild::items::SoloItemGiver;
+
 namespace items::testing {
 namespace {
 

@@ -8,6 +8,13 @@
 
 #include <string>
 
+using nestwild::items::EggProperty;
+using nestwild::items::Item;
+using nestwild::items::ItemProperty;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+
 namespace items::testing {
 namespace {
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemFilter;
+using nestwild::items::ItemsCollection;
+
 namespace items::testing {
 namespace {
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::ActivatableItemsDestroyer;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace items::testing {
 namespace {
 

@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using nestwild::items::Item;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+
 namespace items::testing {
 namespace {
 

@@ -23,25 +23,25 @@ namespace items::testing {
 class ItemsFixture : public game::testing::GameFixture {
 protected:
     // An instance of an item template ("Items/MeatItem").
-    Item& MakeItem(const std::string& path, const engine::Vector3& at = engine::Vector3(0.0f)) {
+    nestwild::items::Item& MakeItem(const std::string& path, const engine::Vector3& at = engine::Vector3(0.0f)) {
         engine::SceneObject* object = engine::Instantiate(engine::TemplateRef{path}, at);
         EXPECT_NE(object, nullptr) << path;
-        Item* item = object != nullptr ? object->Get<Item>() : nullptr;
+        nestwild::items::Item* item = object != nullptr ? object->Get<nestwild::items::Item>() : nullptr;
         EXPECT_NE(item, nullptr) << path;
         return *item;
     }
 
     // A lone collection of `size`.
-    ItemsCollection& MakeCollection(int size, const std::string& name = "Pile") {
+    nestwild::items::ItemsCollection& MakeCollection(int size, const std::string& name = "Pile") {
         const auto roots =
             Load(R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "ItemsCollection", "_size": )" +
                  std::to_string(size) + "}]}]}");
         EXPECT_EQ(roots.size(), 1u);
-        return *roots.at(0)->Get<ItemsCollection>();
+        return *roots.at(0)->Get<nestwild::items::ItemsCollection>();
     }
 
     // Registers and lands `item` at the tail.
-    void Arrive(ItemsCollection& collection, Item& item) {
+    void Arrive(nestwild::items::ItemsCollection& collection, nestwild::items::Item& item) {
         ASSERT_TRUE(collection.TryRegisterItem(item, true));
         ASSERT_TRUE(collection.TryAddItem(item));
     }
@@ -61,15 +61,15 @@ protected:
     }
 
     // The collection's items in order, as their object names.
-    static std::vector<std::string> Names(const ItemsCollection& collection, bool backwards = false) {
+    static std::vector<std::string> Names(const nestwild::items::ItemsCollection& collection, bool backwards = false) {
         std::vector<std::string> names;
-        for (const engine::Ref<Item>& item : collection.GetEnumerator(backwards)) {
+        for (const engine::Ref<nestwild::items::Item>& item : collection.GetEnumerator(backwards)) {
             names.push_back(item ? item->Owner().Name() : "<gone>");
         }
         return names;
     }
 
-    static void Rename(Item& item, const std::string& name) { item.Owner().SetName(name); }
+    static void Rename(nestwild::items::Item& item, const std::string& name) { item.Owner().SetName(name); }
 };
 
 } // namespace items::testing

@@ -14,6 +14,17 @@
 
 #include <string>
 
+using nestwild::items::EggProperty;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ManualEggCreator;
+using nestwild::items::ManualMoneyCreator;
+using nestwild::items::ManualResourceCreator;
+using nestwild::items::MoneyProperty;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+using nestwild::items::SoloItemGiver;
+
 namespace items::testing {
 namespace {
 

@@ -9,6 +9,10 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::MoneyProperty;
+
 namespace items::testing {
 namespace {
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+
 namespace {
 
 using present::testing::ExpectNear;

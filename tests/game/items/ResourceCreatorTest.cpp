@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ResourceCreator;
+using nestwild::items::ResourceType;
+using nestwild::items::ResourceTypeProperty;
+
 namespace items::testing {
 namespace {
 

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ItemSlot;
+using nestwild::items::SlottedItemCollectionViewer;
+
 namespace {
 
 using present::testing::ExpectNear;

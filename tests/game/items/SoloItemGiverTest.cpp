@@ -8,6 +8,10 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemFilter;
+using nestwild::items::SoloItemGiver;
+
 namespace items::testing {
 namespace {
 

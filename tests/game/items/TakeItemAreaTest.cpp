@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::ActivatableItemTaker;
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace items::testing {
 namespace {
 

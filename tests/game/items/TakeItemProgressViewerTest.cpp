@@ -15,6 +15,11 @@
 #include <limits>
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::ProgressViewer;
+using nestwild::items::TakeItemArea;
+
 namespace {
 
 // A hero with a take area (cooldown per case) walks onto a pile of three items;

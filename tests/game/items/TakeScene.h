@@ -36,10 +36,10 @@ struct PileSetup {
 };
 
 struct Carrier {
-    ItemsCollection* collection = nullptr;
-    ItemTaker* taker = nullptr;
-    TakeItemArea* area = nullptr;
-    TriggerObserver* observer = nullptr;
+    nestwild::items::ItemsCollection* collection = nullptr;
+    nestwild::items::ItemTaker* taker = nullptr;
+    nestwild::items::TakeItemArea* area = nullptr;
+    nestwild::items::TriggerObserver* observer = nullptr;
     engine::SceneObject* object = nullptr;
 };
 
@@ -76,14 +76,14 @@ protected:
             return carrier;
         }
         carrier.object = roots[0];
-        carrier.collection = roots[0]->Get<ItemsCollection>();
-        carrier.taker = roots[0]->Get<ItemTaker>();
-        carrier.area = roots[0]->Get<TakeItemArea>();
-        carrier.observer = roots[0]->Child(0).Get<TriggerObserver>();
+        carrier.collection = roots[0]->Get<nestwild::items::ItemsCollection>();
+        carrier.taker = roots[0]->Get<nestwild::items::ItemTaker>();
+        carrier.area = roots[0]->Get<nestwild::items::TakeItemArea>();
+        carrier.observer = roots[0]->Child(0).Get<nestwild::items::TriggerObserver>();
         return carrier;
     }
 
-    ItemsCollection& MakePile(const PileSetup& layout) {
+    nestwild::items::ItemsCollection& MakePile(const PileSetup& layout) {
         const auto roots = Load(R"({"objects": [{"name": ")" + layout.name + R"(", "id": "pile", "position": [)" +
                                 Number(layout.x) + R"(, 0, 0], "components": [
             {"type": "BoxCollider", "size": [1, 1, 1]},
@@ -92,15 +92,15 @@ protected:
             {"type": "ItemGiver", "_itemsCollection": "#pile/ItemsCollection", "_takeCoolDownCoeff": )" +
                                 Number(layout.coefficient) + R"(, "_isBackEnumerating": )" +
                                 (layout.backwards ? "true" : "false") + "}]}]}");
-        return *roots.at(0)->Get<ItemsCollection>();
+        return *roots.at(0)->Get<nestwild::items::ItemsCollection>();
     }
 
     // Items of `path` arrived in `pile`, named <prefix>0, <prefix>1, ... from head to tail.
-    std::vector<Item*> Fill(ItemsCollection& pile, int count, const std::string& prefix,
-                            const std::string& path = "Items/MeatItem") {
-        std::vector<Item*> made;
+    std::vector<nestwild::items::Item*> Fill(nestwild::items::ItemsCollection& pile, int count,
+                                             const std::string& prefix, const std::string& path = "Items/MeatItem") {
+        std::vector<nestwild::items::Item*> made;
         for (int i = 0; i < count; ++i) {
-            Item& item = MakeItem(path, pile.GetTransform().Position());
+            nestwild::items::Item& item = MakeItem(path, pile.GetTransform().Position());
             Rename(item, prefix + std::to_string(i));
             Arrive(pile, item);
             made.push_back(&item);
@@ -113,8 +113,8 @@ protected:
         std::vector<std::int64_t> frames;
         std::vector<std::string> names;
     };
-    void RecordTakes(ItemsCollection& collection, Takes& takes) {
-        subscriptions.push_back(collection.ItemRegisteredEvent.Subscribe([&takes](Item& item) {
+    void RecordTakes(nestwild::items::ItemsCollection& collection, Takes& takes) {
+        subscriptions.push_back(collection.ItemRegisteredEvent.Subscribe([&takes](nestwild::items::Item& item) {
             takes.frames.push_back(engine::Time::FrameCount());
             takes.names.push_back(item.Owner().Name());
         }));

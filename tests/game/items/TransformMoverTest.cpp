@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::items::TransformMover;
+
 namespace {
 
 using engine::SceneObject;

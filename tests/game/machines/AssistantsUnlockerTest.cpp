@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::SaveableVariable;
+
 namespace {
 
 using chain::testing::ChainScene;

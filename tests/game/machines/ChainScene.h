@@ -20,7 +20,7 @@
 
 namespace chain::testing {
 
-using Machine = Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::machines::Machine;
 
 // Machines and what follows them, built from scene text as the park authors
 // them. The preferences facade and the game variables are registered as
@@ -30,10 +30,12 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         OnEngineStarted([](engine::Engine&) {
-            AllServices& services = AllServices::Container();
-            services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-            services.RegisterSingle<IGameVariables>(
-                std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+            nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+            services.RegisterSingle<nestwild::services::ISaveLoadService>(
+                std::make_unique<nestwild::services::SaveLoadService>());
+            services.RegisterSingle<nestwild::services::IGameVariables>(
+                std::make_unique<nestwild::services::GameVariables>(
+                    *services.Single<nestwild::services::ISaveLoadService>()));
         });
     }
 
@@ -106,18 +108,20 @@ protected:
         return *found;
     }
 
-    Machine& MachineNamed(const std::string& name) const { return Get<Machine>(name); }
+    nestwild::machines::Machine& MachineNamed(const std::string& name) const {
+        return Get<nestwild::machines::Machine>(name);
+    }
 
     // Every open and create event of the named machines, as "B.open" or
     // "B.create", in the order raised. Subscribed before the machines start,
     // so their start replays are heard too.
     void Record(const std::vector<std::string>& machineNames) {
         for (const std::string& name : machineNames) {
-            Machine& machine = MachineNamed(name);
-            subscriptions.push_back(
-                machine.OpenMachineEvent.Subscribe([this, name](Machine&) { journal.push_back(name + ".open"); }));
-            subscriptions.push_back(
-                machine.CreateMachineEvent.Subscribe([this, name](Machine&) { journal.push_back(name + ".create"); }));
+            nestwild::machines::Machine& machine = MachineNamed(name);
+            subscriptions.push_back(machine.OpenMachineEvent.Subscribe(
+                [this, name](nestwild::machines::Machine&) { journal.push_back(name + ".open"); }));
+            subscriptions.push_back(machine.CreateMachineEvent.Subscribe(
+                [this, name](nestwild::machines::Machine&) { journal.push_back(name + ".create"); }));
         }
     }
 

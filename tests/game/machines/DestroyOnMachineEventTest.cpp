@@ -8,6 +8,8 @@
 
 #include <string>
 
+using nestwild::machines::DestroyOnMachineEvent;
+
 namespace {
 
 using chain::testing::ChainScene;

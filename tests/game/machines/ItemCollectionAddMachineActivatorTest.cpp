@@ -9,6 +9,9 @@
 
 #include <string>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+
 namespace {
 
 using chain::testing::ChainScene;

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+using nestwild::ui::AbbrevationUtility;
+using nestwild::ui::BorderArrow;
+
 namespace machines::testing {
 namespace {
 
-using BorderArrows::BorderArrow;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;

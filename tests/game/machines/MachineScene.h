@@ -26,7 +26,7 @@
 
 namespace machines::testing {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::machines::Machine;
 
 // What happened to one machine, in order: "open", "create" and "message" (the
 // bus's RESOURCE_MACHINE_CREATED with the machine as sender).
@@ -34,14 +34,16 @@ struct MachineLog {
     std::vector<std::string> events;
     std::vector<engine::Subscription> subscriptions;
 
-    void Watch(Machine& machine) {
-        subscriptions.push_back(machine.OpenMachineEvent.Subscribe([this](Machine&) { events.push_back("open"); }));
-        subscriptions.push_back(machine.CreateMachineEvent.Subscribe([this](Machine&) { events.push_back("create"); }));
+    void Watch(nestwild::machines::Machine& machine) {
+        subscriptions.push_back(
+            machine.OpenMachineEvent.Subscribe([this](nestwild::machines::Machine&) { events.push_back("open"); }));
+        subscriptions.push_back(
+            machine.CreateMachineEvent.Subscribe([this](nestwild::machines::Machine&) { events.push_back("create"); }));
         engine::Ref<engine::Component> sender(machine);
-        subscriptions.push_back(engine::MessageBus::Global().Receive<MachineMessage>(
-            [sender](const MachineMessage& message) { return message.sender == sender; },
-            [this](const MachineMessage& message) {
-                EXPECT_EQ(message.type, MachineMessageType::RESOURCE_MACHINE_CREATED);
+        subscriptions.push_back(engine::MessageBus::Global().Receive<nestwild::services::MachineMessage>(
+            [sender](const nestwild::services::MachineMessage& message) { return message.sender == sender; },
+            [this](const nestwild::services::MachineMessage& message) {
+                EXPECT_EQ(message.type, nestwild::services::MachineMessageType::RESOURCE_MACHINE_CREATED);
                 EXPECT_FALSE(message.data.Alive());
                 events.push_back("message");
             }));
@@ -59,18 +61,25 @@ protected:
         GameFixture::SetUp();
         SetFrameTime(Frame);
         OnEngineStarted([](engine::Engine&) {
-            AllServices& services = AllServices::Container();
-            services.RegisterSingle<IAssetProvider>(std::make_unique<AssetProvider>());
-            services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-            services.RegisterSingle<IGameVariables>(
-                std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
-            services.RegisterSingle<IBorderArrowFactory>(
-                std::make_unique<BorderArrowFactory>(*services.Single<IAssetProvider>()));
-            services.RegisterSingle<IItemsFactory>(std::make_unique<ItemsFactory>(*services.Single<IAssetProvider>()));
+            nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+            services.RegisterSingle<nestwild::services::IAssetProvider>(
+                std::make_unique<nestwild::services::AssetProvider>());
+            services.RegisterSingle<nestwild::services::ISaveLoadService>(
+                std::make_unique<nestwild::services::SaveLoadService>());
+            services.RegisterSingle<nestwild::services::IGameVariables>(
+                std::make_unique<nestwild::services::GameVariables>(
+                    *services.Single<nestwild::services::ISaveLoadService>()));
+            services.RegisterSingle<nestwild::ui::IBorderArrowFactory>(
+                std::make_unique<nestwild::ui::BorderArrowFactory>(
+                    *services.Single<nestwild::services::IAssetProvider>()));
+            services.RegisterSingle<nestwild::items::IItemsFactory>(std::make_unique<nestwild::items::ItemsFactory>(
+                *services.Single<nestwild::services::IAssetProvider>()));
         });
     }
 
-    IGameVariables& Variables() { return *AllServices::Container().Single<IGameVariables>(); }
+    nestwild::services::IGameVariables& Variables() {
+        return *nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+    }
 
     // An object entry for a machine named `name` with an open and a built form,
     // each showing its body at once when activated. `fields` are further fields of
@@ -92,14 +101,14 @@ protected:
                R"(BuiltBody"}], "children": [{"name": "Body", "id": ")" + id + R"(BuiltBody"}]}]})";
     }
 
-    Machine& LoadMachine(const std::string& name, const std::string& fields = "") {
+    nestwild::machines::Machine& LoadMachine(const std::string& name, const std::string& fields = "") {
         const auto roots = Load(R"({"objects": [)" + MachineEntry(name, fields) + "]}");
         EXPECT_EQ(roots.size(), 1u);
-        return *roots.at(0)->Get<Machine>();
+        return *roots.at(0)->Get<nestwild::machines::Machine>();
     }
 
-    static bool OpenFormShown(const Machine& machine) { return FormShown(machine, 0); }
-    static bool BuiltFormShown(const Machine& machine) { return FormShown(machine, 1); }
+    static bool OpenFormShown(const nestwild::machines::Machine& machine) { return FormShown(machine, 0); }
+    static bool BuiltFormShown(const nestwild::machines::Machine& machine) { return FormShown(machine, 1); }
 
     // A hero far from every zone: a body with a sphere and the Player marker. The
     // marker is switched off before its start, so it needs none of its stats.
@@ -109,7 +118,7 @@ protected:
                  R"(, 0, 0], "components": [{"type": "Body"}, {"type": "SphereCollider", "radius": 0.5}]}]})");
         EXPECT_EQ(roots.size(), 1u);
         engine::SceneObject& hero = *roots.at(0);
-        hero.Add<Player>().SetEnabled(false);
+        hero.Add<nestwild::characters::Player>().SetEnabled(false);
         return hero;
     }
 
@@ -122,7 +131,7 @@ protected:
 
 private:
     // A form is shown when its holder and its body are both on.
-    static bool FormShown(const Machine& machine, int index) {
+    static bool FormShown(const nestwild::machines::Machine& machine, int index) {
         const engine::SceneObject& holder = machine.Owner().Child(index);
         return holder.ActiveSelf() && holder.Child(0).ActiveSelf();
     }

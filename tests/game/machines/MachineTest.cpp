@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::machines::Machine;
+
 namespace machines::testing {
 namespace {
 

@@ -17,6 +17,12 @@
 
 #include <string>
 
+using nestwild::machines::IUpgreadable;
+using nestwild::machines::MachineUpgrader;
+using nestwild::services::AllServices;
+using nestwild::services::IGameVariables;
+using nestwild::services::SaveableVariable;
+
 namespace {
 
 using chain::testing::ChainScene;

@@ -30,13 +30,13 @@ struct ZoneSetup {
 // paying area, the lit sprite, the collection the payment pictures fly into and
 // the activator, and a price label over it. Nothing has started yet.
 struct Zone {
-    Machine* machine = nullptr;
-    MachineActivator* activator = nullptr;
-    ActivatableZone* zone = nullptr;
-    ItemsCollection* pictures = nullptr;
+    nestwild::machines::Machine* machine = nullptr;
+    nestwild::machines::MachineActivator* activator = nullptr;
+    nestwild::machines::ActivatableZone* zone = nullptr;
+    nestwild::items::ItemsCollection* pictures = nullptr;
     engine::WorldSprite* sprite = nullptr;
     engine::Label* label = nullptr;
-    MachineActivatorViewer* viewer = nullptr;
+    nestwild::machines::MachineActivatorViewer* viewer = nullptr;
     engine::SceneObject* object = nullptr;
 };
 
@@ -72,14 +72,14 @@ protected:
             ADD_FAILURE() << "the zone scene did not load";
             return zone;
         }
-        zone.machine = roots[0]->Get<Machine>();
+        zone.machine = roots[0]->Get<nestwild::machines::Machine>();
         zone.object = roots[1];
-        zone.activator = roots[1]->Get<MachineActivator>();
-        zone.zone = roots[1]->Get<ActivatableZone>();
-        zone.pictures = roots[1]->Get<ItemsCollection>();
+        zone.activator = roots[1]->Get<nestwild::machines::MachineActivator>();
+        zone.zone = roots[1]->Get<nestwild::machines::ActivatableZone>();
+        zone.pictures = roots[1]->Get<nestwild::items::ItemsCollection>();
         zone.sprite = roots[1]->Get<engine::WorldSprite>();
         zone.label = roots[1]->Child(0).Get<engine::Label>();
-        zone.viewer = roots[1]->Child(0).Get<MachineActivatorViewer>();
+        zone.viewer = roots[1]->Child(0).Get<nestwild::machines::MachineActivatorViewer>();
         return zone;
     }
 
@@ -89,7 +89,7 @@ protected:
         std::int64_t frame;
         int amount;
     };
-    void RecordPayments(MachineActivator& activator) {
+    void RecordPayments(nestwild::machines::MachineActivator& activator) {
         lastSum = activator.CurrentSum();
         subscriptions.push_back(activator.CurrentSumChangedEvent.Subscribe([this](int sum) {
             payments.push_back({engine::Time::FrameCount(), sum - lastSum});
@@ -105,7 +105,7 @@ protected:
     }
 
     // The frame in which the zone lit up last (the player's trigger enter).
-    void RecordEntering(ActivatableZone& zone) {
+    void RecordEntering(nestwild::machines::ActivatableZone& zone) {
         subscriptions.push_back(engine::EveryFrame([this, &zone] {
             if (zone.IsActive() && !wasLit) {
                 litAt = engine::Time::FrameCount();

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::MoneyProperty;
+
 namespace machines::testing {
 namespace {
 

@@ -14,10 +14,15 @@
 #include <string>
 #include <vector>
 
+using nestwild::items::Item;
+using nestwild::items::ItemsCollection;
+using nestwild::items::MoneyProperty;
+using nestwild::machines::Machine;
+using nestwild::ui::BorderArrow;
+
 namespace machines::testing {
 namespace {
 
-using BorderArrows::BorderArrow;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

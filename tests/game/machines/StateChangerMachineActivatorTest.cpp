@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using nestwild::services::GameMessage;
+using nestwild::services::GameMessageType;
+
 namespace {
 
 using chain::testing::ChainScene;

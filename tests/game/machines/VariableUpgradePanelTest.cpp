@@ -14,6 +14,10 @@
 
 #include <string>
 
+using nestwild::services::AllServices;
+using nestwild::services::IGameVariables;
+using nestwild::services::SaveableVariable;
+
 namespace {
 
 using chain::testing::ChainScene;

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+using nestwild::services::AllServices;
+using nestwild::services::IAssetProvider;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 class FakeAssetProvider : public IAssetProvider {

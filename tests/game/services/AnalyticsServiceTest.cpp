@@ -12,6 +12,13 @@
 
 #include <memory>
 
+using nestwild::services::AllServices;
+using nestwild::services::AnalyticsService;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 constexpr const char* TrackerScene =

@@ -14,6 +14,14 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::AllServices;
+using nestwild::services::AssetPath;
+using nestwild::services::AssetProvider;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 class AssetProviderTest : public game::testing::GameFixture {

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::GameVariables;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 using game::testing::GameFixture;

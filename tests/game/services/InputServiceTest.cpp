@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::InputService;
+using nestwild::services::MobileInputService;
+using nestwild::services::StandaloneInputService;
+
 namespace {
 
 using engine::Key;

@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 using game::testing::GameFixture;

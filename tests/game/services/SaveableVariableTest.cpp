@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::AllServices;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveableVariable;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 using game::testing::GameFixture;

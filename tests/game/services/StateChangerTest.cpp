@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::GameMessage;
+using nestwild::services::GameMessageType;
+using nestwild::services::MachineMessage;
+using nestwild::services::MachineMessageType;
+using nestwild::services::StateChanger;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::UpgradeTiers;
+
 namespace {
 
 // Three tiers as a designer writes them: a starting tier whose cost is never

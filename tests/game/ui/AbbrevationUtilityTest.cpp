@@ -8,6 +8,8 @@
 
 #include <string>
 
+using nestwild::ui::AbbrevationUtility;
+
 namespace {
 
 using engine::NumberFormat;

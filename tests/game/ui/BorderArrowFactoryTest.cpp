@@ -17,9 +17,13 @@
 #include <string>
 #include <vector>
 
+using nestwild::services::IAssetProvider;
+using nestwild::ui::ArrowsContainer;
+using nestwild::ui::BorderArrow;
+using nestwild::ui::BorderArrowFactory;
+
 namespace {
 
-using BorderArrows::BorderArrow;
 using engine::SceneObject;
 using engine::Vector3;
 
@@ -56,7 +60,7 @@ TEST_F(BorderArrowFactoryTest, ArrowsShareOneScreenSpaceContainerThatSurvivesSce
     engine::Transform* container = first->GetTransform().Parent();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(second->GetTransform().Parent(), container);
-    EXPECT_NE(container->Owner().Get<BorderArrows::ArrowsContainer>(), nullptr);
+    EXPECT_NE(container->Owner().Get<ArrowsContainer>(), nullptr);
     const engine::Canvas* canvas = engine::Canvas::Of(container->Owner());
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->ScreenSpace());

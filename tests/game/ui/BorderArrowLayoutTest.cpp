@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+using nestwild::ui::BorderArrowLayout;
+
 namespace {
 
-using BorderArrows::BorderArrowLayout;
 using Kind = BorderArrowLayout::Kind;
 using engine::Vector2;
 using engine::Vector3;

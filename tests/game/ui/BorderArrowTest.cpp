@@ -11,10 +11,12 @@
 #include <cmath>
 #include <string>
 
+using nestwild::ui::BorderArrow;
+using nestwild::ui::BorderArrowLayout;
+
 namespace {
 
-using BorderArrows::BorderArrow;
-using Kind = BorderArrows::BorderArrowLayout::Kind;
+using Kind = BorderArrowLayout::Kind;
 using engine::SceneObject;
 using engine::Vector3;
 

@@ -13,6 +13,12 @@
 
 #include <memory>
 
+using nestwild::services::AllServices;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
 namespace {
 
 class MoneyBarTest : public game::testing::GameFixture {

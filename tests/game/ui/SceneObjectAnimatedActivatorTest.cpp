@@ -11,6 +11,8 @@
 
 #include <string>
 
+using nestwild::ui::SceneObjectAnimatedActivator;
+
 namespace {
 
 // Frames of 1/8 s keep the delays whole numbers of frames. A call made between

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+using nestwild::ui::BorderArrow;
+using nestwild::ui::SelfBorderArrowPointer;
+
 namespace {
 
-using BorderArrows::BorderArrow;
 using engine::SceneObject;
 
 class SelfBorderArrowPointerTest : public game::testing::GameFixture {

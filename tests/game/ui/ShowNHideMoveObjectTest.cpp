@@ -6,6 +6,8 @@
 
 #include <string>
 
+using nestwild::ui::ShowNHideMoveObject;
+
 namespace {
 
 class ShowNHideMoveObjectTest : public game::testing::SlidingPanelFixture {

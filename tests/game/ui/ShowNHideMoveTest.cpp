@@ -7,6 +7,8 @@
 
 #include <string>
 
+using nestwild::ui::ShowNHideMove;
+
 namespace {
 
 using engine::Vector3;

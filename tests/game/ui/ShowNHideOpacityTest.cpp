@@ -11,6 +11,8 @@
 
 #include <string>
 
+using nestwild::ui::ShowNHideOpacity;
+
 namespace {
 
 // An overlay fading an image and a label to at most 0.8: in over 0.5 s, out over

@@ -11,6 +11,8 @@
 
 #include <string>
 
+using nestwild::ui::ShowNHideScale;
+
 namespace {
 
 using engine::Vector3;

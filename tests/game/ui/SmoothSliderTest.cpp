@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using nestwild::ui::SmoothSlider;
+
 namespace {
 
 class SmoothSliderTest : public game::testing::GameFixture {

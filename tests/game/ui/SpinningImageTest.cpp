@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::ui::SpinningImage;
+
 namespace {
 
 // A ray image pulsing between 1 and 1.5 by a quarter per frame; its z scale is 3.

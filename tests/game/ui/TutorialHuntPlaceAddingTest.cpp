@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::ui::BorderArrow;
+
 namespace {
 
-using BorderArrows::BorderArrow;
 
 class TutorialHuntPlaceAddingTest : public game::testing::GameFixture {};
 

@@ -11,9 +11,10 @@
 
 #include <string>
 
+using nestwild::utils::Door;
+
 namespace {
 
-using Internal::GameLogic::Room::Door::Scripts::Door;
 
 // A door with an opener volume 2 m wide around the origin, and walkers (bodies
 // with a small sphere each) waiting 5 m away. The second walker also carries a

@@ -9,9 +9,10 @@
 
 #include <string>
 
+using nestwild::utils::Door;
+
 namespace {
 
-using Internal::GameLogic::Room::Door::Scripts::Door;
 
 class DoorTest : public game::testing::GameFixture {};
 

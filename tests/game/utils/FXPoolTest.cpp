@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using nestwild::utils::FXPool;
+
 namespace {
 
 using engine::ParticleEffect;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+using nestwild::utils::FXPool;
+using nestwild::utils::FXPools;
+
 namespace {
 
 class FXPoolsTest : public game::testing::GameFixture {};

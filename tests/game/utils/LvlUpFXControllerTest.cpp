@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using nestwild::utils::FXPool;
+using nestwild::utils::LvlUpFXController;
+
 namespace {
 
 using engine::ParticleEffect;

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+using nestwild::utils::ModelActivator;
+
 namespace {
 
 // A dinosaur statue with three model variants, all authored switched off.

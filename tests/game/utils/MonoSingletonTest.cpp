@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+using nestwild::utils::FXPools;
+using nestwild::utils::MonoSingleton;
+
 // A singleton class inside a namespace, to see how its name is printed.
 namespace Park::Tools {
 class Probe : public MonoSingleton<Probe> {};

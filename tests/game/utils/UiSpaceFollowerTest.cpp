@@ -11,6 +11,8 @@
 
 #include <string>
 
+using nestwild::utils::UiSpaceFollower;
+
 namespace {
 
 using engine::Vector3;
@@ -33,7 +35,7 @@ protected:
         camera = roots[0]->Get<engine::Camera>();
         targetObject = roots[1];
         element = roots[2];
-        follower = element->Get<Internal::Utils::UiSpaceFollower>();
+        follower = element->Get<UiSpaceFollower>();
     }
 
     Vector3 ScreenPointOfTarget() const { return camera->WorldToScreen(targetObject->GetTransform().Position()); }
@@ -47,7 +49,7 @@ protected:
     engine::Camera* camera = nullptr;
     engine::SceneObject* targetObject = nullptr;
     engine::SceneObject* element = nullptr;
-    Internal::Utils::UiSpaceFollower* follower = nullptr;
+    UiSpaceFollower* follower = nullptr;
 };
 
 TEST_F(UiSpaceFollowerTest, WithoutSmoothnessItSitsOnTheTargetsScreenPointEveryStep) {
