@@ -13,8 +13,8 @@ void DebugHotKeysController::OnCreate() {
 }
 
 void DebugHotKeysController::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
-    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _gameVariables = &services::RequireService<services::IGameVariables>();
 }
 
 void DebugHotKeysController::OnUpdate() {

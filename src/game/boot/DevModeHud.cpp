@@ -18,7 +18,7 @@ namespace {
 // runs this routine, so the pointer outlives every step of it.
 engine::Routine CreateHudInGameLoop(const GameStateMachine* machine) {
     co_await engine::Until([machine] { return dynamic_cast<const GameLoopState*>(machine->ActiveState()) != nullptr; });
-    services::RequireService<IGameFactory>("IGameFactory").CreateHud();
+    services::RequireService<IGameFactory>().CreateHud();
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// C++ names here read as correct English; the names registered, authored and
+// stored stay exactly as scenes and saves spell them (tests/game/boot/RegisteredNames.txt pins them).
 #include "boot/GameModule.h"
 
 #include "boot/GameLogicModule.h"

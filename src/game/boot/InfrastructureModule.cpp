@@ -3,7 +3,7 @@
 #include "boot/DebugHotKeysController.h"
 #include "boot/GameBootstrapper.h"
 #include "boot/LoadingCurtain.h"
-#include "boot/SimpleScreenshoter.h"
+#include "boot/SimpleScreenshotter.h"
 #include "services/AllServices.h"
 #include "services/AnalyticsService.h"
 #include "services/SaveableVariable.h"
@@ -18,7 +18,7 @@ void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoadingCurtain>("LoadingCurtain");
     registry.Register<services::SaveableVariable>("SaveableVariable");
     registry.Register<DebugHotKeysController>("DebugHotKeysController");
-    registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
+    registry.Register<SimpleScreenshotter>("SimpleScreenshoter");
     registry.Register<services::AnalyticsService>("AnalyticsService");
     registry.Register<services::StateChanger>("StateChanger");
 }
@@ -26,7 +26,7 @@ void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
 void ResetInfrastructureStatics() {
     services::AnalyticsService::ResetForTests();
     services::AllServices::ResetForTests();
-    SimpleScreenshoter::ResetForTests();
+    SimpleScreenshotter::ResetForTests();
 }
 
 } // namespace nestwild::boot

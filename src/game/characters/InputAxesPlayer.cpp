@@ -22,7 +22,7 @@ void InputAxesPlayer::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void InputAxesPlayer::OnCreate() {
-    _inputService = &services::RequireService<services::IInputService>("IInputService");
+    _inputService = &services::RequireService<services::IInputService>();
 }
 
 void InputAxesPlayer::OnStart() {

@@ -9,7 +9,7 @@ namespace nestwild::items {
 void BallisticLerpItemMover::Reflect(engine::FieldVisitor& visitor) {
     LerpItemMover::Reflect(visitor);
     visitor.Field("_high", _high);
-    visitor.Field("_hightCurve", _hightCurve);
+    visitor.Field("_hightCurve", _heightCurve);
 }
 
 void BallisticLerpItemMover::PlaceInFlight(engine::Transform& item, const FlightStart& start,
@@ -17,7 +17,7 @@ void BallisticLerpItemMover::PlaceInFlight(engine::Transform& item, const Flight
                                            float t) {
     const float along = MoveFactor(t);
     // The lift is along the world's up axis and not clamped: it is the arc itself.
-    const glm::vec3 lift{0.0f, _high * _hightCurve.Evaluate(t), 0.0f};
+    const glm::vec3 lift{0.0f, _high * _heightCurve.Evaluate(t), 0.0f};
     item.SetPositionAndRotation(engine::Lerp(start.position, slotPosition, along) + lift,
                                 engine::Lerp(start.rotation, slotRotation, along));
 }

@@ -19,7 +19,7 @@ protected:
 
 private:
     float _high = 0.0f;
-    engine::Curve _hightCurve;
+    engine::Curve _heightCurve;
 };
 
 } // namespace nestwild::items

@@ -14,7 +14,7 @@ public:
     virtual ItemFilter* Filter() const = 0;
     // Seconds per item.
     virtual float TakeItemCoolDown() const = 0;
-    virtual bool IsFool() const = 0;
+    virtual bool IsFull() const = 0;
     virtual bool TryTakeItem(Item& item) = 0;
 };
 

@@ -9,9 +9,9 @@
 
 namespace nestwild::items {
 
-bool ItemTaker::IsFool() const {
+bool ItemTaker::IsFull() const {
     const ItemsCollection* collection = _itemCollection.Get();
-    return collection == nullptr || collection->IsFool();
+    return collection == nullptr || collection->IsFull();
 }
 
 bool ItemTaker::IsEmpty() const {

@@ -16,7 +16,7 @@ public:
     float TakeItemCoolDown() const override { return _takeItemCoolDown; }
     void SetTakeItemCoolDown(float coolDown) { _takeItemCoolDown = coolDown; }
     // A taker without a collection can take nothing, so it counts as full.
-    bool IsFool() const override;
+    bool IsFull() const override;
     bool IsEmpty() const;
     // Registers the item at the tail or the head; its flight starts from there.
     bool TryTakeItem(Item& item) override;

@@ -39,7 +39,7 @@ public:
     int ContainedCount() const { return Count() - RegisteredCount(); }
     bool IsEmpty() const { return Count() == 0; }
     // Full: items in flight count, so nothing more may register.
-    bool IsFool() const { return Count() >= _size; }
+    bool IsFull() const { return Count() >= _size; }
 
     // There is room; the item itself is not examined.
     bool CanRegister(const Item& item) const;

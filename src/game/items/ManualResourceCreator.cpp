@@ -25,7 +25,7 @@ void ManualResourceCreator::SpawnItem(ItemsCollection& collection, ResourceType 
 
 void ManualResourceCreator::SpawnAllItems(ItemsCollection& collection, ResourceType type, bool isDefault) {
     const ResourceType spawned = isDefault ? _defaultType : type;
-    while (!collection.IsFool()) {
+    while (!collection.IsFull()) {
         // A template that cannot be built must not spin this loop for ever.
         if (!TrySpawnItem(collection, spawned)) {
             break;

@@ -28,7 +28,7 @@ void ResourceCreator::SetNewCooldown(float cooldown) {
 void ResourceCreator::OnCreate() {
     Construct();
     if (ItemsCollection* collection = _itemsCollection.Get()) {
-        SetIsCreating(!collection->IsFool());
+        SetIsCreating(!collection->IsFull());
         Listen(collection->ChangeItemsCountEvent, [this] { RefreshCreatingStatus(); });
         Listen(collection->ChangeSizeEvent, [this](int) { RefreshCreatingStatus(); });
     }
@@ -41,7 +41,7 @@ void ResourceCreator::Construct() {
 void ResourceCreator::OnStart() {
     // The start-up fill is in place at once, with no flight.
     ItemsCollection* collection = _itemsCollection.Get();
-    while (collection != nullptr && !collection->IsFool()) {
+    while (collection != nullptr && !collection->IsFull()) {
         if (!CreateItem(true)) {
             break;
         }
@@ -79,7 +79,7 @@ bool ResourceCreator::CreateItem(bool isInitial) {
 
 void ResourceCreator::RefreshCreatingStatus() {
     if (const ItemsCollection* collection = _itemsCollection.Get()) {
-        SetIsCreating(!collection->IsFool());
+        SetIsCreating(!collection->IsFull());
     }
 }
 

@@ -60,7 +60,7 @@ void TakeItemArea::OnUpdate() {
 
 void TakeItemArea::UpdateCollectingStatus() {
     ItemTaker* taker = _itemTaker.Get();
-    if (taker == nullptr || taker->IsFool()) {
+    if (taker == nullptr || taker->IsFull()) {
         SetIsCollecting(false);
         return;
     }

@@ -15,7 +15,7 @@ void TransformMover::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_moveDuration", _moveDuration);
     visitor.Field("_moveCurve", _moveCurve);
     visitor.Field("_high", _high);
-    visitor.Field("_hightCurve", _hightCurve);
+    visitor.Field("_hightCurve", _heightCurve);
     visitor.Field("_finishScale", _finishScale);
     visitor.Field("_scaleCurve", _scaleCurve);
 }
@@ -52,7 +52,7 @@ engine::Routine TransformMover::Fly(engine::Ref<engine::Transform> target, glm::
         }
         const float t = elapsed / _moveDuration;
         const float along = _moveCurve.Evaluate(t);
-        const glm::vec3 arc{0.0f, _high * _hightCurve.Evaluate(t), 0.0f};
+        const glm::vec3 arc{0.0f, _high * _heightCurve.Evaluate(t), 0.0f};
         const glm::vec3 position = engine::Lerp(start, endPoint->Position(), along) + arc;
         target->SetPositionAndRotation(position, engine::Lerp(startRotation, endPoint->Rotation(), along));
         target->SetLocalScale(engine::LerpUnclamped(startScale, _finishScale, _scaleCurve.Evaluate(t)));

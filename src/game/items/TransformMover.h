@@ -36,7 +36,7 @@ private:
     float _moveDuration = 0.0f;
     engine::Curve _moveCurve;
     float _high = 0.0f;
-    engine::Curve _hightCurve;
+    engine::Curve _heightCurve;
     glm::vec3 _finishScale{0.0f};
     engine::Curve _scaleCurve;
 };

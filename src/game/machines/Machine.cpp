@@ -56,7 +56,7 @@ void Machine::OnCreate() {
 }
 
 void Machine::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
 }
 
 void Machine::HideForms() {

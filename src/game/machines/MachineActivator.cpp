@@ -32,7 +32,7 @@ void MachineActivator::OnCreate() {
 }
 
 void MachineActivator::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
 }
 
 void MachineActivator::OnStart() {

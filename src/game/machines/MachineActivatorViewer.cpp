@@ -2,7 +2,7 @@
 
 #include "machines/MachineActivator.h"
 #include "services/RequireService.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 #include "ui/BorderArrow.h"
 #include "ui/IBorderArrowFactory.h"
 
@@ -39,7 +39,7 @@ void MachineActivatorViewer::OnCreate() {
 }
 
 void MachineActivatorViewer::Construct() {
-    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>("IBorderArrowFactory");
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>();
 }
 
 void MachineActivatorViewer::OnStart() {
@@ -108,7 +108,7 @@ void MachineActivatorViewer::ShowSum(int sum) {
     engine::Label* label = _costTextField.Get();
     MachineActivator* activator = _machine.Get();
     if (label != nullptr && activator != nullptr) {
-        label->SetText("$" + ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(activator->Cost() - sum)));
+        label->SetText("$" + ui::AbbreviationUtility::AbbreviateNumber(static_cast<float>(activator->Cost() - sum)));
     }
 }
 

@@ -9,7 +9,7 @@
 #include "machines/MachineCreateEventSender.h"
 #include "machines/MachinePreview.h"
 #include "machines/MachineUpgrader.h"
-#include "machines/PlayerTabel.h"
+#include "machines/PlayerTable.h"
 #include "machines/SmoothCreateCollider.h"
 #include "machines/StateChangerMachineActivator.h"
 #include "machines/TriggerMachinesActivator.h"
@@ -28,7 +28,7 @@ void RegisterMachineChainComponents(engine::ComponentRegistry& registry) {
     registry.Register<DestroyOnMachineEvent>("DestroyOnMachineEvent");
     registry.Register<SmoothCreateCollider>("SmoothCreateCollider");
     registry.Register<MachinePreview>("MachinePreview");
-    registry.Register<PlayerTabel>("PlayerTabel");
+    registry.Register<PlayerTable>("PlayerTabel");
     registry.Register<MachineCreateEventSender>("MachineCreateEventSender");
 
     registry.Register<ItemCollectionCapacityUpgrader>("ItemCollectionCapacityUpgrader");

@@ -1,10 +1,10 @@
 #include "machines/MachineUpgrader.h"
 
-#include "machines/IUpgreadable.h"
+#include "machines/IUpgradable.h"
 #include "machines/Machine.h"
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -25,8 +25,8 @@ void MachineUpgrader::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_body", _body);
     visitor.Field("_costTextField", _costTextField);
     visitor.Field("_activeState", _activeState);
-    visitor.Field("_deactiveState", _deactiveState);
-    visitor.Field("_upgreadableObject", _upgreadableObject);
+    visitor.Field("_deactiveState", _inactiveState);
+    visitor.Field("_upgreadableObject", _upgradableObject);
 }
 
 void MachineUpgrader::OnCreate() {
@@ -35,7 +35,7 @@ void MachineUpgrader::OnCreate() {
 }
 
 void MachineUpgrader::Construct() {
-    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>();
 }
 
 void MachineUpgrader::OnStart() {
@@ -54,7 +54,7 @@ void MachineUpgrader::RefreshAffordable() {
     std::optional<int> price = CurrentPrice();
     _isActive = price.has_value() && _gameVariables->CoinsCount() >= *price;
     _activeState->SetActive(_isActive);
-    _deactiveState->SetActive(!_isActive);
+    _inactiveState->SetActive(!_isActive);
 }
 
 void MachineUpgrader::ShowCost() {
@@ -64,7 +64,7 @@ void MachineUpgrader::ShowCost() {
         _costTextField->SetText("");
         return;
     }
-    _costTextField->SetText(ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)));
+    _costTextField->SetText(ui::AbbreviationUtility::AbbreviateNumber(static_cast<float>(*price)));
 }
 
 void MachineUpgrader::OnPointerPressed() {
@@ -93,9 +93,9 @@ void MachineUpgrader::OnPointerReleased() {
 
 void MachineUpgrader::Upgrade() {
     engine::Haptics::Pulse(engine::HapticKind::SUCCESS);
-    IUpgreadable& upgreadable = *_upgreadableObject;
-    upgreadable.SetLevel(upgreadable.Level() + 1);
-    if (upgreadable.Level() >= upgreadable.MaxLevel()) {
+    IUpgradable& upgradable = *_upgradableObject;
+    upgradable.SetLevel(upgradable.Level() + 1);
+    if (upgradable.Level() >= upgradable.MaxLevel()) {
         Owner().SetActive(false);
         return;
     }
@@ -106,11 +106,11 @@ void MachineUpgrader::Upgrade() {
 }
 
 std::optional<int> MachineUpgrader::CurrentPrice() const {
-    const IUpgreadable* upgreadable = _upgreadableObject.Get();
-    if (upgreadable == nullptr) {
+    const IUpgradable* upgradable = _upgradableObject.Get();
+    if (upgradable == nullptr) {
         return std::nullopt;
     }
-    const int level = upgreadable->Level();
+    const int level = upgradable->Level();
     if (level < 0 || static_cast<std::size_t>(level) >= _cost.size()) {
         return std::nullopt;
     }
@@ -118,14 +118,14 @@ std::optional<int> MachineUpgrader::CurrentPrice() const {
 }
 
 void MachineUpgrader::ReportNoPrice() const {
-    const IUpgreadable* upgreadable = _upgreadableObject.Get();
-    if (upgreadable == nullptr) {
+    const IUpgradable* upgradable = _upgradableObject.Get();
+    if (upgradable == nullptr) {
         engine::Log::EngineError("MachineUpgrader on '" + Owner().Name() +
                                  "' has no _upgreadableObject: it has nothing to sell");
         return;
     }
     engine::Log::EngineError("MachineUpgrader on '" + Owner().Name() + "' has no price for level " +
-                             std::to_string(upgreadable->Level()) + " (_cost has " + std::to_string(_cost.size()) +
+                             std::to_string(upgradable->Level()) + " (_cost has " + std::to_string(_cost.size()) +
                              "): the next level is not for sale");
 }
 

@@ -17,7 +17,7 @@ class IGameVariables;
 
 namespace nestwild::machines {
 
-class IUpgreadable;
+class IUpgradable;
 class Machine;
 
 // A tappable object in the park that sells the levels of an upgradable thing one
@@ -54,8 +54,8 @@ private:
     engine::Ref<engine::SceneObject> _body;
     engine::Ref<engine::Label> _costTextField;
     engine::Ref<engine::SceneObject> _activeState;
-    engine::Ref<engine::SceneObject> _deactiveState;
-    engine::Ref<IUpgreadable> _upgreadableObject;
+    engine::Ref<engine::SceneObject> _inactiveState;
+    engine::Ref<IUpgradable> _upgradableObject;
 
     bool _isOn = false;
     bool _isActive = false;

@@ -34,7 +34,7 @@ void SpendMoneyArea::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_moneyCollection", _moneyCollection);
     visitor.Field("_zone", _zone);
     visitor.Field("_startSpendDelay", _startSpendDelay);
-    visitor.Field("_spendMoneyCollDown", _spendMoneyCollDown);
+    visitor.Field("_spendMoneyCollDown", _spendMoneyCoolDown);
 }
 
 void SpendMoneyArea::OnCreate() {
@@ -42,8 +42,8 @@ void SpendMoneyArea::OnCreate() {
 }
 
 void SpendMoneyArea::Construct() {
-    _gameVariable = &services::RequireService<services::IGameVariables>("IGameVariables");
-    _itemFactory = &services::RequireService<items::IItemsFactory>("IItemsFactory");
+    _gameVariable = &services::RequireService<services::IGameVariables>();
+    _itemFactory = &services::RequireService<items::IItemsFactory>();
 }
 
 void SpendMoneyArea::OnTriggerEntered(engine::Collider& other) {
@@ -71,8 +71,8 @@ void SpendMoneyArea::OnTriggerExited(engine::Collider& other) {
 
 void SpendMoneyArea::OnUpdate() {
     // The pause runs down whether or not the player is inside.
-    if (_spendCollDownTimer > 0.0f) {
-        _spendCollDownTimer -= engine::Time::DeltaTime();
+    if (_spendCoolDownTimer > 0.0f) {
+        _spendCoolDownTimer -= engine::Time::DeltaTime();
     }
     if (_player) {
         SpendMoney();
@@ -81,7 +81,7 @@ void SpendMoneyArea::OnUpdate() {
 
 void SpendMoneyArea::SpendMoney() {
     MachineActivator* activator = _machineActivator.Get();
-    if (activator == nullptr || activator->IsTargetSumReached() || _spendCollDownTimer > 0.0f) {
+    if (activator == nullptr || activator->IsTargetSumReached() || _spendCoolDownTimer > 0.0f) {
         return;
     }
     // Payments do not reset this: once the player has waited, installments follow
@@ -95,7 +95,7 @@ void SpendMoneyArea::SpendMoney() {
         return;
     }
     ShowPayment();
-    _spendCollDownTimer = _spendMoneyCollDown;
+    _spendCoolDownTimer = _spendMoneyCoolDown;
     activator->AddMoney(installment);
 }
 

@@ -43,8 +43,8 @@ private:
     engine::Ref<items::ItemsCollection> _moneyCollection;
     engine::Ref<ActivatableZone> _zone;
     float _startSpendDelay = 0.5f;
-    float _spendMoneyCollDown = 0.1f;
-    float _spendCollDownTimer = 0.0f;
+    float _spendMoneyCoolDown = 0.1f;
+    float _spendCoolDownTimer = 0.0f;
     float _startSpendTimer = 0.0f;
     services::IGameVariables* _gameVariable = nullptr;
     items::IItemsFactory* _itemFactory = nullptr;

@@ -37,8 +37,8 @@ void StartMoney::OnCreate() {
 }
 
 void StartMoney::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>("ISaveLoadService");
-    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>("IBorderArrowFactory");
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>();
 }
 
 void StartMoney::OnStart() {

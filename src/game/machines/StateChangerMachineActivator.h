@@ -30,7 +30,7 @@ private:
     engine::Routine SubscribeLater();
     void OnStateChanged();
 
-    std::vector<TriggerMachinesActivator::MacnhineAndAction> _machines;
+    std::vector<TriggerMachinesActivator::MachineAndAction> _machines;
     engine::Ref<services::StateChanger> _huntChanger;
     engine::Subscription _stateChanged;
 };

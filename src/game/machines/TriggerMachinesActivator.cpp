@@ -14,12 +14,12 @@
 
 namespace nestwild::machines {
 
-void TriggerMachinesActivator::MacnhineAndAction::Reflect(engine::FieldVisitor& visitor) {
+void TriggerMachinesActivator::MachineAndAction::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("machine", machine);
     visitor.Field("actionType", actionType);
 }
 
-void TriggerMachinesActivator::Execute(const std::vector<MacnhineAndAction>& machines,
+void TriggerMachinesActivator::Execute(const std::vector<MachineAndAction>& machines,
                                        const engine::Component& activator) {
     for (std::size_t index = 0; index < machines.size(); ++index) {
         Machine* machine = machines[index].machine.Get();

@@ -23,7 +23,7 @@ class Machine;
 class TriggerMachinesActivator : public engine::Component {
 public:
     // One step of a list: what to do to which machine.
-    struct MacnhineAndAction {
+    struct MachineAndAction {
         engine::Ref<Machine> machine;
         MachineActionType actionType = MachineActionType::NONE;
 
@@ -32,7 +32,7 @@ public:
 
     // Runs the steps in list order, checking no machine's state. A step whose
     // machine is missing is skipped with an error line naming `activator`.
-    static void Execute(const std::vector<MacnhineAndAction>& machines, const engine::Component& activator);
+    static void Execute(const std::vector<MachineAndAction>& machines, const engine::Component& activator);
 
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnStart() override;
@@ -40,7 +40,7 @@ public:
 private:
     void OnEntered(engine::Collider& other);
 
-    std::vector<MacnhineAndAction> _machines;
+    std::vector<MachineAndAction> _machines;
     engine::SubscriptionBag _disposables;
 };
 

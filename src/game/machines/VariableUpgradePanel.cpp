@@ -3,7 +3,7 @@
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
 #include "services/SaveableVariable.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
@@ -23,7 +23,7 @@ void VariableUpgradePanel::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_costValues", _costValues);
     visitor.Field("_valueText", _valueText);
     visitor.Field("_costText", _costText);
-    visitor.Field("_upgreadButton", _upgreadButton);
+    visitor.Field("_upgreadButton", _upgradeButton);
 }
 
 void VariableUpgradePanel::OnCreate() {
@@ -32,7 +32,7 @@ void VariableUpgradePanel::OnCreate() {
 }
 
 void VariableUpgradePanel::Construct() {
-    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>();
 }
 
 void VariableUpgradePanel::OnStart() {
@@ -45,7 +45,7 @@ void VariableUpgradePanel::OnStart() {
     RefreshButton();
     // Tied to the panel's lifetime rather than the button's: a panel destroyed
     // before its button must not hear the button's clicks.
-    Listen(_upgreadButton->OnClick, [this] { Upgrade(); });
+    Listen(_upgradeButton->OnClick, [this] { Upgrade(); });
 }
 
 void VariableUpgradePanel::RefreshView() {
@@ -57,12 +57,12 @@ void VariableUpgradePanel::RefreshView() {
                                  std::to_string(level) + " (_costValues has " + std::to_string(_costValues.size()) +
                                  "): the next level is not for sale");
     }
-    _costText->SetText(price ? ui::AbbrevationUtility::AbbreviateNumber(static_cast<float>(*price)) : MaxText);
+    _costText->SetText(price ? ui::AbbreviationUtility::AbbreviateNumber(static_cast<float>(*price)) : MaxText);
 }
 
 void VariableUpgradePanel::RefreshButton() {
     std::optional<int> price = PriceOfNextLevel(_variable->Value());
-    _upgreadButton->SetInteractable(price.has_value() && _gameVariables->CoinsCount() >= *price);
+    _upgradeButton->SetInteractable(price.has_value() && _gameVariables->CoinsCount() >= *price);
 }
 
 // A refused purchase is silent: the button already shows that it cannot be bought.

@@ -43,7 +43,7 @@ private:
     std::vector<int> _costValues;
     engine::Ref<engine::Label> _valueText;
     engine::Ref<engine::Label> _costText;
-    engine::Ref<engine::Button> _upgreadButton;
+    engine::Ref<engine::Button> _upgradeButton;
     services::IGameVariables* _gameVariables = nullptr;
 };
 

@@ -14,7 +14,7 @@ void AnalyticsService::OnCreate() {
     }
     _instance = engine::Ref<AnalyticsService>(this);
     engine::KeepAlive(Owner());
-    _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _gameVariables = &RequireService<IGameVariables>();
     // Owned by this component, so the subscription ends when the tracker is destroyed.
     Listen(_gameVariables->ChangeLevelNumberEvent, [this](int level) { OnLevelChanged(level); });
     _levelStartTime = engine::Clock::LocalNow();

@@ -14,7 +14,7 @@ float SignOf(float value) {
 
 BorderArrowLayout::BorderArrowLayout(float screenWidth, float screenHeight, float borderOffset)
     : _screenXh(screenWidth * 0.5f - borderOffset), _screenYh(screenHeight * 0.5f - borderOffset),
-      _screenTg(_screenYh / _screenXh), _center{borderOffset + _screenXh, borderOffset + _screenYh} {}
+      _screenTangent(_screenYh / _screenXh), _center{borderOffset + _screenXh, borderOffset + _screenYh} {}
 
 BorderArrowLayout::Placement BorderArrowLayout::Place(engine::Vector3 screenPoint, bool viewInScreen,
                                                       float centerOffZone, engine::Vector2 containerScale) const {
@@ -51,7 +51,7 @@ engine::Vector2 BorderArrowLayout::BorderPoint(engine::Vector2 rel) const {
     const float sx = SignOf(rel.x);
     const float sy = SignOf(rel.y);
     const float slope = rel.x == 0.0f ? std::numeric_limits<float>::max() : std::fabs(rel.y) / std::fabs(rel.x);
-    if (slope > _screenTg) {
+    if (slope > _screenTangent) {
         // Steeper than the screen's diagonal: the line leaves through the top or bottom.
         const float y = sy * _screenYh;
         return {sx * std::fabs(y) / slope, y};

@@ -31,7 +31,7 @@ public:
 
     float ScreenXh() const { return _screenXh; }
     float ScreenYh() const { return _screenYh; }
-    float ScreenTg() const { return _screenTg; }
+    float ScreenTangent() const { return _screenTangent; }
     engine::Vector2 Center() const { return _center; }
 
 private:
@@ -40,7 +40,7 @@ private:
 
     float _screenXh = 0.0f;
     float _screenYh = 0.0f;
-    float _screenTg = 0.0f;
+    float _screenTangent = 0.0f;
     engine::Vector2 _center{};
 };
 

@@ -2,7 +2,7 @@
 
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
@@ -17,7 +17,7 @@ void MoneyBar::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void MoneyBar::OnCreate() {
-    _gameVariables = &services::RequireService<services::IGameVariables>("IGameVariables");
+    _gameVariables = &services::RequireService<services::IGameVariables>();
     if (!_text) {
         engine::Log::EngineError("MoneyBar on '" + Owner().Name() + "' has no _text: it shows nothing");
     }
@@ -28,7 +28,7 @@ void MoneyBar::OnCreate() {
 
 void MoneyBar::Show(int count) {
     if (engine::Label* label = _text.Get()) {
-        label->SetText(AbbrevationUtility::AbbreviateNumber(static_cast<float>(count)));
+        label->SetText(AbbreviationUtility::AbbreviateNumber(static_cast<float>(count)));
     }
 }
 

@@ -22,7 +22,7 @@ protected:
     // frame) to the share of the change.
     engine::Curve _moveCurve;
     // Only the sliding variant keeps track of being shown or hidden.
-    bool _isHided = false;
+    bool _isHidden = false;
 };
 
 } // namespace nestwild::ui

@@ -27,19 +27,19 @@ void ShowNHideMove::OnStart() {
 }
 
 float ShowNHideMove::Show(bool IsMomentum) {
-    if (!_isHided) {
+    if (!_isHidden) {
         return 0.0f;
     }
-    _isHided = false;
+    _isHidden = false;
     Place(IsMomentum, true);
     return IsMomentum ? 0.0f : _showTime;
 }
 
 float ShowNHideMove::Hide(bool IsMomentum) {
-    if (_isHided) {
+    if (_isHidden) {
         return 0.0f;
     }
-    _isHided = true;
+    _isHidden = true;
     Place(IsMomentum, false);
     return IsMomentum ? 0.0f : _hideTime;
 }

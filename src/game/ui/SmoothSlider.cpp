@@ -9,13 +9,13 @@ namespace nestwild::ui {
 void SmoothSlider::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
     visitor.Field("_slider", _slider);
-    visitor.Field("_smoothnes", _smoothnes);
+    visitor.Field("_smoothnes", _smoothness);
     visitor.Method("HardSetValue", &SmoothSlider::HardSetValue);
 }
 
 void SmoothSlider::OnUpdate() {
     if (_slider && _slider->Value() != _value) {
-        _slider->SetValue(engine::Lerp(_slider->Value(), _value, 1.0f - _smoothnes));
+        _slider->SetValue(engine::Lerp(_slider->Value(), _value, 1.0f - _smoothness));
     }
 }
 

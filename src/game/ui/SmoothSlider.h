@@ -23,7 +23,7 @@ public:
 
 private:
     engine::Ref<engine::Slider> _slider;
-    float _smoothnes = 0.0f;
+    float _smoothness = 0.0f;
     float _value = 0.0f;
 };
 

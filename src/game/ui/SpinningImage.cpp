@@ -13,15 +13,15 @@ void SpinningImage::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_maxScale", _maxScale);
     visitor.Field("_scaleStep", _scaleStep);
     visitor.Field("_rotationSpeed", _rotationSpeed);
-    visitor.Method("StartSpining", &SpinningImage::StartSpining);
-    visitor.Method("StopSpining", &SpinningImage::StopSpining);
+    visitor.Method("StartSpining", &SpinningImage::StartSpinning);
+    visitor.Method("StopSpining", &SpinningImage::StopSpinning);
 }
 
-void SpinningImage::StartSpining() {
+void SpinningImage::StartSpinning() {
     _spinRoutine = StartRoutine(&SpinningImage::Spin);
 }
 
-void SpinningImage::StopSpining() {
+void SpinningImage::StopSpinning() {
     StopRoutine(_spinRoutine);
     _spinRoutine = {};
 }

@@ -13,8 +13,8 @@ class SpinningImage : public engine::Component {
 public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
-    void StartSpining();
-    void StopSpining();
+    void StartSpinning();
+    void StopSpinning();
 
 private:
     engine::Routine Spin();

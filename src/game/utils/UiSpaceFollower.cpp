@@ -14,7 +14,7 @@ void UiSpaceFollower::Reflect(engine::FieldVisitor& visitor) {
     visitor.Field("_updateMode", _updateMode);
     visitor.Field("_followMode", _followMode);
     visitor.Field("_isMove", _isMove);
-    visitor.Field("_smoothnes", _smoothnes);
+    visitor.Field("_smoothnes", _smoothness);
     visitor.Field("_maxDeltaPos", _maxDeltaPos);
 }
 
@@ -41,7 +41,7 @@ void UiSpaceFollower::Follow(float deltaTime) {
     }
     const engine::Vector3 current = _transform->Position();
     const engine::Vector3 goal = _camera->WorldToScreen(_target->Position());
-    const float share = 1.0f - _smoothnes;
+    const float share = 1.0f - _smoothness;
     switch (_followMode) {
     case FollowMode::LERP:
         _transform->SetPosition(engine::Lerp(current, goal, share));

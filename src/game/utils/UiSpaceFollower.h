@@ -34,8 +34,8 @@ private:
     UpdateMode _updateMode = UpdateMode::PHYSICSSTEP;
     FollowMode _followMode = FollowMode::LERP;
     bool _isMove = false;
-    // The share of the gap closed per step is 1 - _smoothnes, whatever the time step.
-    float _smoothnes = 0.0f;
+    // The share of the gap closed per step is 1 - _smoothness, whatever the time step.
+    float _smoothness = 0.0f;
     // Pixels per second for MOVETOWARDS.
     float _maxDeltaPos = 0.0f;
     engine::Transform* _transform = nullptr;

@@ -5,11 +5,11 @@
 #include "boot/GameBootstrapper.h"
 #include "boot/GameLoopState.h"
 #include "boot/GameStateMachine.h"
-#include "boot/SimpleScreenshoter.h"
+#include "boot/SimpleScreenshotter.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "support/GameFixture.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 #include "ui/MoneyBar.h"
 
 #include "engine/core/App.h"
@@ -28,10 +28,10 @@ using nestwild::boot::DebugHotKeysController;
 using nestwild::boot::DevModeHud;
 using nestwild::boot::GameBootstrapper;
 using nestwild::boot::GameLoopState;
-using nestwild::boot::SimpleScreenshoter;
+using nestwild::boot::SimpleScreenshotter;
 using nestwild::services::AllServices;
 using nestwild::services::IGameVariables;
-using nestwild::ui::AbbrevationUtility;
+using nestwild::ui::AbbreviationUtility;
 using nestwild::ui::MoneyBar;
 
 namespace {
@@ -108,7 +108,7 @@ TEST_F(DevModeHudTest, DevModeBuildsTheHudOnceTheGameLoopRunsAndItsKeysWork) {
     EXPECT_EQ(hud.Name(), "Hud");
     EXPECT_EQ(&hud.GetScene(), &GetEngine().Scenes().ActiveScene());
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "GameScene");
-    EXPECT_NE(hud.Get<SimpleScreenshoter>(), nullptr);
+    EXPECT_NE(hud.Get<SimpleScreenshotter>(), nullptr);
 
     IGameVariables& variables = *AllServices::Container().Single<IGameVariables>();
     const int coins = variables.CoinsCount();
@@ -118,7 +118,7 @@ TEST_F(DevModeHudTest, DevModeBuildsTheHudOnceTheGameLoopRunsAndItsKeysWork) {
     ASSERT_NE(coinCounter, nullptr);
     engine::Label* counter = coinCounter->Owner().GetInChildren<engine::Label>(false);
     ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->Text(), AbbrevationUtility::AbbreviateNumber(static_cast<float>(coins + 10000)));
+    EXPECT_EQ(counter->Text(), AbbreviationUtility::AbbreviateNumber(static_cast<float>(coins + 10000)));
 
     Press(engine::Key::DIGIT_1);
     EXPECT_THAT(taker.paths, ElementsAre("Screenshots/1080x1920_0.png"));

@@ -117,7 +117,7 @@ TEST_F(ItemsCollectionTest, ItemsInFlightFillTheCollection) {
         ASSERT_TRUE(collection.TryRegisterItem(Named(name), true));
     }
     Item& late = Named("late");
-    EXPECT_TRUE(collection.IsFool());
+    EXPECT_TRUE(collection.IsFull());
     EXPECT_EQ(collection.ContainedCount(), 0);
     EXPECT_EQ(collection.RegisteredCount(), 3);
     EXPECT_FALSE(collection.CanRegister(late));
@@ -190,7 +190,7 @@ TEST_F(ItemsCollectionTest, LoweringTheSizeKeepsItemsAndRefusesUntilBelowIt) {
     Arrive(collection, c);
     collection.SetSize(2);
     EXPECT_EQ(collection.Count(), 3);
-    EXPECT_TRUE(collection.IsFool());
+    EXPECT_TRUE(collection.IsFull());
     collection.RemoveItem(a);
     EXPECT_FALSE(collection.TryRegisterItem(a, true)) << "count 2 is not below size 2";
     collection.RemoveItem(b);

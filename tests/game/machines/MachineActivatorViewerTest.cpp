@@ -1,7 +1,7 @@
 #include "machines/MachineActivatorViewer.h"
 
 #include "machines/PurchaseScene.h"
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 #include "ui/BorderArrow.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using nestwild::ui::AbbrevationUtility;
+using nestwild::ui::AbbreviationUtility;
 using nestwild::ui::BorderArrow;
 
 namespace machines::testing {
@@ -50,8 +50,8 @@ TEST_F(MachineActivatorViewerTest, ShowsThePriceLeftAndCountsDownAsInstallmentsA
     EXPECT_GT(std::set<std::string>(labels.begin(), labels.end()).size(), 20u);
     // Never back up: every label reads at most what the one before it read.
     for (std::size_t i = 1; i < labels.size(); ++i) {
-        EXPECT_LE(AbbrevationUtility::UnabbreviateNumber(labels[i].substr(1)),
-                  AbbrevationUtility::UnabbreviateNumber(labels[i - 1].substr(1)))
+        EXPECT_LE(AbbreviationUtility::UnabbreviateNumber(labels[i].substr(1)),
+                  AbbreviationUtility::UnabbreviateNumber(labels[i - 1].substr(1)))
             << labels[i - 1] << " then " << labels[i];
     }
 }

@@ -1,7 +1,7 @@
 #include "machines/MachineUpgrader.h"
 
 #include "machines/ChainScene.h"
-#include "machines/IUpgreadable.h"
+#include "machines/IUpgradable.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "services/SaveableVariable.h"
@@ -17,7 +17,7 @@
 
 #include <string>
 
-using nestwild::machines::IUpgreadable;
+using nestwild::machines::IUpgradable;
 using nestwild::machines::MachineUpgrader;
 using nestwild::services::AllServices;
 using nestwild::services::IGameVariables;
@@ -33,7 +33,7 @@ using ::testing::IsEmpty;
 
 // Levels kept in a saveable variable: the level survives a relaunch, and the
 // variable's maximum is the last level.
-class TestUpgreadable : public engine::Component, public IUpgreadable {
+class TestUpgradable : public engine::Component, public IUpgradable {
 public:
     void Reflect(engine::FieldVisitor& visitor) override { visitor.Field("_level", _level); }
     int MaxLevel() const override { return _level->MaxValue(); }
@@ -51,7 +51,7 @@ private:
 struct Options {
     std::string previousFields = R"("_defaultCreated": true)";
     std::string cost = "[50, 80, 120]";
-    std::string upgreadable = R"("#stall/TestUpgreadable")";
+    std::string upgradable = R"("#stall/TestUpgreadable")";
 };
 
 // A stall with three levels for sale at 50, 80 and 120 coins, its upgrader a
@@ -60,7 +60,7 @@ class MachineUpgraderTest : public ChainScene {
 protected:
     void SetUp() override {
         ChainScene::SetUp();
-        OnEngineStarted([this](engine::Engine&) { Runtime().Registry().Register<TestUpgreadable>("TestUpgreadable"); });
+        OnEngineStarted([this](engine::Engine&) { Runtime().Registry().Register<TestUpgradable>("TestUpgreadable"); });
     }
 
     void Build(const Options& options = {}) {
@@ -76,7 +76,7 @@ protected:
                     options.cost + R"(,
                  "_body": "#body", "_costTextField": "#cost/Label", "_activeState": "#affordable",
                  "_deactiveState": "#tooDear", "_upgreadableObject": )" +
-                    options.upgreadable + R"(}],
+                    options.upgradable + R"(}],
              "children": [
                 {"name": "Body", "id": "body"},
                 {"name": "Cost", "id": "cost", "components": [{"type": "Label"}]},
@@ -195,7 +195,7 @@ TEST_F(MachineUpgraderTest, ABoughtLevelOutlivesARelaunch) {
 // Nothing to sell: it says so once and refuses taps like an unaffordable level.
 TEST_F(MachineUpgraderTest, WithoutAnUpgradableObjectItRefusesInsteadOfFailing) {
     Options options;
-    options.upgreadable = "null";
+    options.upgradable = "null";
     Build(options);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no _upgreadableObject")));
     Coins().AddCoins(190);

@@ -21,7 +21,7 @@ const BorderArrowLayout Layout(1080.0f, 1920.0f, 40.0f);
 TEST(BorderArrowLayoutTest, ScreenValuesComeFromTheScreenSizeAndTheBorderOffset) {
     EXPECT_EQ(Layout.ScreenXh(), 500.0f);
     EXPECT_EQ(Layout.ScreenYh(), 920.0f);
-    EXPECT_FLOAT_EQ(Layout.ScreenTg(), 1.84f);
+    EXPECT_FLOAT_EQ(Layout.ScreenTangent(), 1.84f);
     EXPECT_EQ(Layout.Center(), (Vector2{540.0f, 960.0f}));
 }
 

@@ -32,12 +32,12 @@ protected:
 
 TEST_F(SmoothSliderTest, EasesTowardItsValueByOneMinusTheSmoothnessEachFrame) {
     struct Case {
-        const char* smoothnes;
+        const char* smoothness;
         std::vector<float> values;
     };
     for (const Case& c : {Case{"0", {8.0f, 8.0f}}, Case{"0.5", {4.0f, 6.0f, 7.0f}}, Case{"1", {0.0f, 0.0f}}}) {
-        SCOPED_TRACE(c.smoothnes);
-        LoadSlider(std::string(R"("_slider": "#bar/Slider", "_smoothnes": )") + c.smoothnes);
+        SCOPED_TRACE(c.smoothness);
+        LoadSlider(std::string(R"("_slider": "#bar/Slider", "_smoothnes": )") + c.smoothness);
         smooth->SetValue(8.0f);
         EXPECT_EQ(smooth->Value(), 8.0f);
         for (float expected : c.values) {

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SpinningImageTest, TurnsAndPulsesEveryFrameTurningBackPastEachBound) {
-    spinning->StartSpining();
+    spinning->StartSpinning();
     // The first step runs in the call; started between frames, the next comes
     // with the second frame run, so after n frames n steps have been made.
     const float expectedX[] = {1.25f, 1.5f, 1.75f, 1.5f, 1.25f, 1.0f, 0.75f, 1.0f, 1.25f};

@@ -1,4 +1,4 @@
-#include "boot/SimpleScreenshoter.h"
+#include "boot/SimpleScreenshotter.h"
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -6,7 +6,7 @@
 
 namespace nestwild::boot {
 
-void SimpleScreenshoter::OnUpdate() {
+void SimpleScreenshotter::OnUpdate() {
     if (!engine::Input::GetKeyDown(engine::Key::DIGIT_1)) {
         return;
     }
@@ -16,7 +16,7 @@ void SimpleScreenshoter::OnUpdate() {
     ++index;
 }
 
-std::string SimpleScreenshoter::NextFileName() {
+std::string SimpleScreenshotter::NextFileName() {
     return "Screenshots/" + std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) +
            "_" + std::to_string(index) + ".png";
 }

@@ -6,9 +6,9 @@ namespace nestwild::machines {
 // decides what a level means and whether it is kept across restarts; the
 // upgrader only reads the level, raises it by one after a purchase and stops
 // selling once it reaches MaxLevel.
-class IUpgreadable {
+class IUpgradable {
 public:
-    virtual ~IUpgreadable() = default;
+    virtual ~IUpgradable() = default;
 
     virtual int MaxLevel() const = 0;
     virtual int Level() const = 0;

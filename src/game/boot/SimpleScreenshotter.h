@@ -10,7 +10,7 @@ namespace nestwild::boot {
 // "Screenshots/<width>x<height>_<index>.png". The index is shared by every
 // screenshoter of the process and starts at 0 with each run, so a new run
 // overwrites the pictures of the last one.
-class SimpleScreenshoter : public engine::Component {
+class SimpleScreenshotter : public engine::Component {
 public:
     void OnUpdate() override;
 

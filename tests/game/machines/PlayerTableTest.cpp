@@ -1,4 +1,4 @@
-#include "machines/PlayerTabel.h"
+#include "machines/PlayerTable.h"
 
 #include "ChainScene.h"
 
@@ -16,7 +16,7 @@ namespace {
 using chain::testing::ChainScene;
 
 // A 2-second camera view of machine M's building, sampled every frame.
-class PlayerTabelTest : public ChainScene {
+class PlayerTableTest : public ChainScene {
 protected:
     void Build() {
         LoadObjects(MachineObject("M") + R"(,
@@ -46,17 +46,17 @@ protected:
     }
 };
 
-struct TabelCase {
+struct TableCase {
     const char* name;
     float createdAt;
     bool shown;
 };
 
-class PlayerTabelCaseTest : public PlayerTabelTest, public ::testing::WithParamInterface<TabelCase> {};
+class PlayerTableCaseTest : public PlayerTableTest, public ::testing::WithParamInterface<TableCase> {};
 
 // Whether the view shows is decided when it is due, three seconds after the
 // creation, by whether five seconds have passed since start.
-TEST_P(PlayerTabelCaseTest, ShowsAViewThreeSecondsAfterABuildingInPlay) {
+TEST_P(PlayerTableCaseTest, ShowsAViewThreeSecondsAfterABuildingInPlay) {
     Build();
     RunSeconds(GetParam().createdAt);
     const double createdAt = engine::Time::SinceStart();
@@ -72,13 +72,13 @@ TEST_P(PlayerTabelCaseTest, ShowsAViewThreeSecondsAfterABuildingInPlay) {
     EXPECT_NEAR(window[1] - window[0], 2.0, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(Creations, PlayerTabelCaseTest,
-                         ::testing::Values(TabelCase{"OneSecondAfterStart", 1.0f, false},
-                                           TabelCase{"TwoAndAHalfSecondsAfterStart", 2.5f, true},
-                                           TabelCase{"TenSecondsAfterStart", 10.0f, true}),
-                         [](const ::testing::TestParamInfo<TabelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Creations, PlayerTableCaseTest,
+                         ::testing::Values(TableCase{"OneSecondAfterStart", 1.0f, false},
+                                           TableCase{"TwoAndAHalfSecondsAfterStart", 2.5f, true},
+                                           TableCase{"TenSecondsAfterStart", 10.0f, true}),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerTabelTest, TheStartReplayOfABuiltMachineShowsNothing) {
+TEST_F(PlayerTableTest, TheStartReplayOfABuiltMachineShowsNothing) {
     Build();
     MachineNamed("M").CreateMachine();
     Restart();
@@ -87,7 +87,7 @@ TEST_F(PlayerTabelTest, TheStartReplayOfABuiltMachineShowsNothing) {
 }
 
 // The view listens only while it exists: a creation after it is gone reaches nothing.
-TEST_F(PlayerTabelTest, ADestroyedViewIsNotCalledByALaterBuilding) {
+TEST_F(PlayerTableTest, ADestroyedViewIsNotCalledByALaterBuilding) {
     Build();
     engine::Destroy(Root("Tabel"));
     RunFrames(1);

@@ -1,4 +1,4 @@
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 
 #include "engine/platform/NumberFormat.h"
 
@@ -10,7 +10,7 @@
 
 namespace nestwild::ui {
 
-const std::map<int, std::string> AbbrevationUtility::abbrevations{
+const std::map<int, std::string> AbbreviationUtility::abbreviations{
     {1000, "k"},
     {1000000, "m"},
     {1000000000, "b"},
@@ -49,8 +49,8 @@ float ReadNumber(const std::string& pointed, std::string_view asWritten) {
 
 } // namespace
 
-std::string AbbrevationUtility::AbbreviateNumber(float number) {
-    for (const auto& [limit, suffix] : std::views::reverse(abbrevations)) {
+std::string AbbreviationUtility::AbbreviateNumber(float number) {
+    for (const auto& [limit, suffix] : std::views::reverse(abbreviations)) {
         const float threshold = static_cast<float>(limit);
         if (std::fabs(number) >= threshold) {
             return engine::NumberFormat::Format(number / threshold, "0.0") + suffix;
@@ -59,7 +59,7 @@ std::string AbbrevationUtility::AbbreviateNumber(float number) {
     return engine::NumberFormat::ToText(number);
 }
 
-float AbbrevationUtility::UnabbreviateNumber(const std::string& number) {
+float AbbreviationUtility::UnabbreviateNumber(const std::string& number) {
     if (number.empty()) {
         return 0.0f;
     }
@@ -70,7 +70,7 @@ float AbbrevationUtility::UnabbreviateNumber(const std::string& number) {
     return ReadNumber(TrimString(number, 1), std::string_view(number).substr(0, number.size() - 1)) * factor;
 }
 
-std::string AbbrevationUtility::TrimString(const std::string& String, int trimCount) {
+std::string AbbreviationUtility::TrimString(const std::string& String, int trimCount) {
     const std::size_t keep = String.size() - std::min(String.size(), static_cast<std::size_t>(std::max(trimCount, 0)));
     std::string trimmed = String.substr(0, keep);
     std::replace(trimmed.begin(), trimmed.end(), ',', '.');

@@ -9,9 +9,9 @@ namespace nestwild::ui {
 // are compared with the coin count by reading their text, so both directions must
 // agree in every device culture: what AbbreviateNumber writes, UnabbreviateNumber
 // reads as the value shown.
-class AbbrevationUtility {
+class AbbreviationUtility {
 public:
-    AbbrevationUtility() = delete;
+    AbbreviationUtility() = delete;
 
     // |number| below 1000 in its default short text (250, 12.5); otherwise the
     // quotient by the largest threshold reached with one decimal, half away from
@@ -30,7 +30,7 @@ private:
     static std::string TrimString(const std::string& String, int trimCount);
 
     // Sorted by threshold; walked from the largest down.
-    static const std::map<int, std::string> abbrevations;
+    static const std::map<int, std::string> abbreviations;
 };
 
 } // namespace nestwild::ui

@@ -1,4 +1,4 @@
-#include "ui/AbbrevationUtility.h"
+#include "ui/AbbreviationUtility.h"
 
 #include "support/GameFixture.h"
 
@@ -8,14 +8,14 @@
 
 #include <string>
 
-using nestwild::ui::AbbrevationUtility;
+using nestwild::ui::AbbreviationUtility;
 
 namespace {
 
 using engine::NumberFormat;
 
 // The device culture is chosen per case; the fixture puts the device's own back.
-class AbbrevationUtilityTest : public game::testing::GameFixture {};
+class AbbreviationUtilityTest : public game::testing::GameFixture {};
 
 struct Abbreviation {
     float number;
@@ -45,24 +45,24 @@ const Abbreviation Abbreviations[] = {
     {2147483647.0f, "2.1b", "2,1b"},
 };
 
-TEST_F(AbbrevationUtilityTest, AbbreviatesInTheDeviceCulture) {
+TEST_F(AbbreviationUtilityTest, AbbreviatesInTheDeviceCulture) {
     for (const Abbreviation& c : Abbreviations) {
         SCOPED_TRACE(c.number);
         NumberFormat::SetCulture("en-US");
-        EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(c.number), c.enUS);
+        EXPECT_EQ(AbbreviationUtility::AbbreviateNumber(c.number), c.enUS);
         NumberFormat::SetCulture("de-DE");
-        EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(c.number), c.deDE);
+        EXPECT_EQ(AbbreviationUtility::AbbreviateNumber(c.number), c.deDE);
     }
 }
 
 // Whatever the device writes, the text reads back as the value shown: a point
 // (en-US), a comma (de-DE), a minus sign of its own (sv-SE) or native digits (ar-EG).
-TEST_F(AbbrevationUtilityTest, EveryAbbreviatedTextReadsBackAsItsShownValue) {
+TEST_F(AbbreviationUtilityTest, EveryAbbreviatedTextReadsBackAsItsShownValue) {
     for (const char* culture : {"en-US", "de-DE", "sv-SE", "ar-EG"}) {
         NumberFormat::SetCulture(culture);
         for (const Abbreviation& c : Abbreviations) {
             SCOPED_TRACE(std::string(culture) + " " + std::to_string(c.number));
-            const std::string shown = AbbrevationUtility::AbbreviateNumber(c.number);
+            const std::string shown = AbbreviationUtility::AbbreviateNumber(c.number);
             const std::string asEnUS = std::string(c.enUS);
             // The shown value, computed the way the reader does: digits as a float
             // times the suffix's factor in float arithmetic.
@@ -80,12 +80,12 @@ TEST_F(AbbrevationUtilityTest, EveryAbbreviatedTextReadsBackAsItsShownValue) {
             default:
                 expected = std::stof(asEnUS);
             }
-            EXPECT_EQ(AbbrevationUtility::UnabbreviateNumber(shown), expected) << shown;
+            EXPECT_EQ(AbbreviationUtility::UnabbreviateNumber(shown), expected) << shown;
         }
     }
 }
 
-TEST_F(AbbrevationUtilityTest, ReadsBothSeparatorsAndEverySuffixInAnyDeviceCulture) {
+TEST_F(AbbreviationUtilityTest, ReadsBothSeparatorsAndEverySuffixInAnyDeviceCulture) {
     struct Reading {
         const char* text;
         float value;
@@ -98,18 +98,18 @@ TEST_F(AbbrevationUtilityTest, ReadsBothSeparatorsAndEverySuffixInAnyDeviceCultu
         NumberFormat::SetCulture(culture);
         for (const Reading& r : readings) {
             SCOPED_TRACE(std::string(culture) + " " + r.text);
-            EXPECT_EQ(AbbrevationUtility::UnabbreviateNumber(r.text), r.value);
+            EXPECT_EQ(AbbreviationUtility::UnabbreviateNumber(r.text), r.value);
         }
     }
 }
 
 // Labels that hold no number (empty, a placeholder, an upper-case suffix that the
 // writer never makes) read as 0, quietly.
-TEST_F(AbbrevationUtilityTest, TextThatIsNotANumberReadsAsZeroWithoutALogLine) {
+TEST_F(AbbreviationUtilityTest, TextThatIsNotANumberReadsAsZeroWithoutALogLine) {
     NumberFormat::SetCulture("en-US");
     for (const char* text : {"", "k", "abc", "Max", "1.5K", "$1.5k", "1.5kk", "12abc", "1.2.3k", " "}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(AbbrevationUtility::UnabbreviateNumber(text), 0.0f);
+        EXPECT_EQ(AbbreviationUtility::UnabbreviateNumber(text), 0.0f);
     }
     EXPECT_TRUE(GameLines().empty());
     EXPECT_TRUE(EngineLines().empty());

@@ -1,4 +1,4 @@
-#include "boot/SimpleScreenshoter.h"
+#include "boot/SimpleScreenshotter.h"
 
 // The GL driver kept loaded for the sanitizer run, as the renderer's own tests do.
 #include "../../engine/render/ResidentGlDrivers.h"
@@ -26,7 +26,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr const char* OneScreenshoter =
+constexpr const char* OneScreenshotter =
     R"({"objects": [{"name": "Hud", "components": [{"type": "SimpleScreenshoter"}]}]})";
 
 // Takes no pictures, only writes down the paths asked for.
@@ -36,7 +36,7 @@ public:
     std::vector<std::string> paths;
 };
 
-class SimpleScreenshoterTest : public game::testing::GameFixture {
+class SimpleScreenshotterTest : public game::testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -60,8 +60,8 @@ protected:
 
 // The name carries the logical screen's size, whatever the window's, and the
 // counter; a held key is one picture, other keys none.
-TEST_F(SimpleScreenshoterTest, KeyOneTakesOnePicturePerPressNamedByScreenAndCounter) {
-    Load(OneScreenshoter);
+TEST_F(SimpleScreenshotterTest, KeyOneTakesOnePicturePerPressNamedByScreenAndCounter) {
+    Load(OneScreenshotter);
     PressOne(5);
     for (engine::Key other : {engine::Key::DIGIT_2, engine::Key::DIGIT_0, engine::Key::F1, engine::Key::L}) {
         Scripted().PressKey(other);
@@ -77,7 +77,7 @@ TEST_F(SimpleScreenshoterTest, KeyOneTakesOnePicturePerPressNamedByScreenAndCoun
 // One counter for the process: two screenshoters in a scene take two pictures of
 // one press under different names; a relaunch starts again from 0 and so
 // overwrites the first run's files.
-TEST_F(SimpleScreenshoterTest, EveryScreenshoterSharesOneCounterThatRestartsWithTheProcess) {
+TEST_F(SimpleScreenshotterTest, EveryScreenshotterSharesOneCounterThatRestartsWithTheProcess) {
     Load(R"({"objects": [
         {"name": "Hud", "components": [{"type": "SimpleScreenshoter"}]},
         {"name": "Scene tools", "components": [{"type": "SimpleScreenshoter"}]}]})");
@@ -86,14 +86,14 @@ TEST_F(SimpleScreenshoterTest, EveryScreenshoterSharesOneCounterThatRestartsWith
 
     Restart();
     taker.paths.clear();
-    Load(OneScreenshoter);
+    Load(OneScreenshotter);
     PressOne();
     EXPECT_THAT(taker.paths, ElementsAre("Screenshots/1080x1920_0.png"));
 }
 
 // The real picture, drawn offscreen, into a Screenshots folder beside the
 // working directory, as a developer's run writes it.
-class SimpleScreenshoterFileTest : public game::testing::GameFixture {
+class SimpleScreenshotterFileTest : public game::testing::GameFixture {
 public:
     static void SetUpTestSuite() {
         engine::testing::KeepGlDriversResident();
@@ -120,7 +120,7 @@ protected:
         ASSERT_NE(renderer, nullptr) << error;
         drawing = renderer.get();
         GetEngine().AddSystem(std::move(renderer));
-        Load(OneScreenshoter);
+        Load(OneScreenshotter);
     }
     void TearDown() override {
         std::filesystem::current_path(previousFolder);
@@ -153,7 +153,7 @@ protected:
     engine::Renderer* drawing = nullptr;
 };
 
-TEST_F(SimpleScreenshoterFileTest, KeyOneWritesThePictureOfTheScreenIntoTheScreenshotsFolder) {
+TEST_F(SimpleScreenshotterFileTest, KeyOneWritesThePictureOfTheScreenIntoTheScreenshotsFolder) {
     PressOne();
     const std::filesystem::path written = folder / "Screenshots" / "1080x1920_0.png";
     ASSERT_TRUE(std::filesystem::exists(written));
@@ -162,7 +162,7 @@ TEST_F(SimpleScreenshoterFileTest, KeyOneWritesThePictureOfTheScreenIntoTheScree
 
 // A file where the folder should be: one error line naming the picture, the
 // frames go on, and the next press (the way cleared) writes under the next index.
-TEST_F(SimpleScreenshoterFileTest, AScreenshotsFolderThatCannotBeWrittenCostsOneErrorLineAndTheGameGoesOn) {
+TEST_F(SimpleScreenshotterFileTest, AScreenshotsFolderThatCannotBeWrittenCostsOneErrorLineAndTheGameGoesOn) {
     std::ofstream(folder / "Screenshots") << "a file where the folder should be";
     PressOne();
     const std::vector<std::string> errors = TakeErrors();

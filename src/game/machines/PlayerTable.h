@@ -15,7 +15,7 @@ class Machine;
 // A camera view a few seconds after a machine is built in play. Creations in the
 // first seconds after start (the machine's own start replay among them) show
 // nothing.
-class PlayerTabel : public engine::Component {
+class PlayerTable : public engine::Component {
 public:
     // Seconds after start before a creation may show the view.
     static constexpr float ArmDelay = 5.0f;
