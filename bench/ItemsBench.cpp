@@ -11,10 +11,10 @@
 // Counters: in_flight (items registered and not yet arrived, averaged over the
 // measured frames), items and collections (what the park holds).
 
-#include "Core/Items/Item.h"
-#include "Core/Items/ItemsCollection.h"
-#include "Core/Items/Takers/TakeItemArea.h"
-#include "GameModule.h"
+#include "boot/GameModule.h"
+#include "items/Item.h"
+#include "items/ItemsCollection.h"
+#include "items/TakeItemArea.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
@@ -90,18 +90,18 @@ class ItemsPark {
 public:
     ItemsPark() : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
-        RegisterGameComponents(_runtime.Registry());
+        nestwild::boot::RegisterGameComponents(_runtime.Registry());
         if (auto error = _runtime.LoadProjectSettings()) {
             throw std::runtime_error(error->Text());
         }
         if (auto error = _runtime.Scenes().AddToActiveScene("bench park", Park())) {
             throw std::runtime_error(error->Text());
         }
-        for (ItemsCollection* collection : engine::FindAll<ItemsCollection>()) {
+        for (nestwild::items::ItemsCollection* collection : engine::FindAll<nestwild::items::ItemsCollection>()) {
             _collections.push_back(collection);
             for (int i = 0; i < ItemsPerStack; ++i) {
                 engine::SceneObject* box = engine::Instantiate(engine::TemplateRef{"Items/BoxItem"});
-                Item& item = *box->Get<Item>();
+                nestwild::items::Item& item = *box->Get<nestwild::items::Item>();
                 collection->TryRegisterItem(item, true);
                 collection->TryAddItem(item);
             }
@@ -110,7 +110,7 @@ public:
     }
 
     void DisableTakeAreas() {
-        for (TakeItemArea* area : engine::FindAll<TakeItemArea>()) {
+        for (nestwild::items::TakeItemArea* area : engine::FindAll<nestwild::items::TakeItemArea>()) {
             area->SetEnabled(false);
         }
     }
@@ -119,7 +119,7 @@ public:
 
     int InFlight() const {
         int flying = 0;
-        for (const ItemsCollection* collection : _collections) {
+        for (const nestwild::items::ItemsCollection* collection : _collections) {
             flying += collection->RegisteredCount();
         }
         return flying;
@@ -127,7 +127,7 @@ public:
 
     int Items() const {
         int items = 0;
-        for (const ItemsCollection* collection : _collections) {
+        for (const nestwild::items::ItemsCollection* collection : _collections) {
             items += collection->Count();
         }
         return items;
@@ -138,7 +138,7 @@ public:
 private:
     engine::Engine _engine;
     engine::EngineRuntime _runtime;
-    std::vector<ItemsCollection*> _collections;
+    std::vector<nestwild::items::ItemsCollection*> _collections;
 };
 
 void Report(benchmark::State& state, const ItemsPark& park, double flyingSum) {

@@ -16,10 +16,10 @@
 //
 // Counters: walkers (agents walking at the end), open_zones, components (in the park).
 
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/Purchase/MachineActivator.h"
-#include "GameModule.h"
-#include "Infrastructure/LoadingCurtain.h"
+#include "boot/GameModule.h"
+#include "boot/LoadingCurtain.h"
+#include "machines/Machine.h"
+#include "machines/MachineActivator.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/core/App.h"
@@ -47,7 +47,7 @@
 
 namespace {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::machines::Machine;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Walkers = 20;
@@ -127,7 +127,7 @@ public:
         engine::Random::Seed(7);
         _store.SetInt("IsStartMoneyCollected", 1);
         engine::App::SetPreferences(&_store);
-        RegisterGameComponents(_runtime.Registry());
+        nestwild::boot::RegisterGameComponents(_runtime.Registry());
         if (auto error = _runtime.LoadProjectSettings()) {
             throw std::runtime_error(error->Text());
         }
@@ -135,7 +135,7 @@ public:
         if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd())) {
             throw std::runtime_error(error->Text());
         }
-        for (Machine* machine : engine::FindAll<Machine>()) {
+        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>()) {
             machine->OpenMachine();
         }
         for (engine::NavAgent* agent : engine::FindAll<engine::NavAgent>()) {
@@ -191,7 +191,8 @@ public:
             walking += agent->HasPath() ? 1 : 0;
         }
         int open = 0;
-        for (const MachineActivator* zone : engine::FindAll<MachineActivator>()) {
+        for (const nestwild::machines::MachineActivator* zone :
+             engine::FindAll<nestwild::machines::MachineActivator>()) {
             open += zone->Owner().ActiveInTree() ? 1 : 0;
         }
         int components = 0;
@@ -212,7 +213,7 @@ private:
         scenes.ActivatePending();
         for (int frame = 0; frame < 600; ++frame) {
             _engine.Frame(FrameSeconds);
-            const LoadingCurtain* curtain = engine::FindFirst<LoadingCurtain>();
+            const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>();
             if (scenes.ActiveSceneName() == "GameScene" && (curtain == nullptr || !curtain->Owner().ActiveInTree())) {
                 return;
             }

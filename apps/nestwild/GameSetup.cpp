@@ -1,8 +1,8 @@
 #include "GameSetup.h"
 
-#include "GameModule.h"
-#include "Infrastructure/DebugTools/DevModeHud.h"
-#include "Infrastructure/GameBootstrapper.h"
+#include "boot/DevModeHud.h"
+#include "boot/GameBootstrapper.h"
+#include "boot/GameModule.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
@@ -20,7 +20,7 @@ std::filesystem::path AssetsRoot(const Options& options) {
 } // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
-    RegisterGameComponents(_runtime.Registry());
+    nestwild::boot::RegisterGameComponents(_runtime.Registry());
 }
 
 bool GameSetup::Start() {
@@ -39,7 +39,7 @@ bool GameSetup::Start() {
     scenes.ActivatePending();
     // The entry component starts the game while the first scene wakes (services,
     // curtain, the game scene behind it); without one nothing would ever happen.
-    GameBootstrapper* bootstrapper = engine::FindFirst<GameBootstrapper>();
+    nestwild::boot::GameBootstrapper* bootstrapper = engine::FindFirst<nestwild::boot::GameBootstrapper>();
     if (bootstrapper == nullptr) {
         engine::Log::EngineError(std::string("scenes/") + FirstScene +
                                  ".json: no active GameBootstrapper, so the game cannot start");
@@ -47,6 +47,6 @@ bool GameSetup::Start() {
     }
     // Dev mode's one addition to the start-up: the HUD with the developer keys,
     // once the game loop runs.
-    DevModeHud::CreateAfterStartUp(*bootstrapper);
+    nestwild::boot::DevModeHud::CreateAfterStartUp(*bootstrapper);
     return true;
 }

@@ -46,6 +46,15 @@ void MemoryPreferencesStore::DeleteAll() {
     _values.clear();
 }
 
+std::vector<std::string> MemoryPreferencesStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& [key, value] : _values) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 void MemoryPreferencesStore::Set(std::string_view key, Value value) {
     auto found = _values.find(key);
     if (found != _values.end()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Flush() override {}
+
+    // Every stored key, in order: what a test checks a whole save against.
+    std::vector<std::string> Keys() const;
 
 private:
     using Value = std::variant<int, float, std::string>;
