@@ -1,8 +1,8 @@
 // One frame of the engine over many started components whose OnUpdate does
 // nothing: the cost of the frame loop's own bookkeeping.
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,9 +16,9 @@
 #include "Core/Items/Takers/TakeItemArea.h"
 #include "GameModule.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 #include "engine/runtime/EngineRuntime.h"
 
 #include <benchmark/benchmark.h>

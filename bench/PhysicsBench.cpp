@@ -12,6 +12,7 @@
 // (of those, pairs without a body: always 0) and unfiltered_pairs (what the
 // broadphase alone would have handed to the narrowphase for the same scene).
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Body.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Log.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>

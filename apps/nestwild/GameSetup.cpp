@@ -4,9 +4,9 @@
 #include "Infrastructure/DebugTools/DevModeHud.h"
 #include "Infrastructure/GameBootstrapper.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "GameSetup.h"
 #include "RunServices.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Renderer.h"

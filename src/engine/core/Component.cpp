@@ -1,10 +1,10 @@
 #include "engine/core/Component.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
-#include "engine/platform/Log.h"
 
 #include <typeinfo>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Objects.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/TemplateSource.h"
-#include "engine/platform/Log.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,11 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>

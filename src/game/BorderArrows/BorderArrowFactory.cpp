@@ -3,10 +3,10 @@
 #include "BorderArrows/BorderArrow.h"
 #include "Infrastructure/AssetManagement/IAssetProvider.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "GameLogic/Characters/AgentSteering.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/platform/Log.h"
 
 namespace AgentSteering {
 

@@ -1,8 +1,8 @@
 #include "Utils/SceneBehaviours/DestroyWithChance.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Objects.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Random.h"
 
 namespace Internal::Utils {
 

@@ -5,8 +5,8 @@
 #include "Infrastructure/AssetManagement/AssetPath.h"
 #include "Infrastructure/AssetManagement/IAssetProvider.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 
 namespace {
 

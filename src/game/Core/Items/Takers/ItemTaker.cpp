@@ -3,9 +3,9 @@
 #include "Core/Items/Filters/ItemFilter.h"
 #include "Core/Items/ItemsCollection.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 bool ItemTaker::IsFool() const {
     const ItemsCollection* collection = _itemCollection.Get();

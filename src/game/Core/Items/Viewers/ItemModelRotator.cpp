@@ -1,9 +1,9 @@
 #include "Core/Items/Viewers/ItemModelRotator.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/Random.h"
 
 void ItemModelRotator::OnEnable() {
     const float degrees = engine::Random::Between(0.0f, 360.0f);

@@ -4,10 +4,10 @@
 #include "GameLogic/Machines/Activators/MachineActions.h"
 #include "GameLogic/Machines/Common/Scripts/Machine.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "GameLogic/Machines/Upgraders/UnlockValue.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 
 bool IsUnlockValue(int value, const engine::Component& upgrader) {
     if (value == 0) {

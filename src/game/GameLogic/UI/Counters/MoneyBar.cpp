@@ -4,9 +4,9 @@
 #include "Infrastructure/GameVariables/IGameVariables.h"
 #include "Infrastructure/Services/RequireService.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 
 void MoneyBar::Reflect(engine::FieldVisitor& visitor) {

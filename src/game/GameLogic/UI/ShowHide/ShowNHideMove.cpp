@@ -1,8 +1,8 @@
 #include "GameLogic/UI/ShowHide/ShowNHideMove.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 void ShowNHideMove::Reflect(engine::FieldVisitor& visitor) {
     ShowNHide::Reflect(visitor);

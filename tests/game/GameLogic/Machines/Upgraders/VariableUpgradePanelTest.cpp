@@ -5,7 +5,7 @@
 #include "Infrastructure/SaveLoad/SaveableVariable.h"
 #include "Infrastructure/Services/AllServices.h"
 
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
