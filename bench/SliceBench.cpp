@@ -11,8 +11,9 @@
 // difference is what the game's own components cost per frame.
 //
 // And the autoplay's speed: the game binary built beside this one, run headless
-// with --autoplay for 120 simulated seconds, in simulated seconds per wall
-// second (start-up and the navmesh build included).
+// with --autoplay for 120 and 3600 simulated seconds, in simulated seconds per
+// wall second (start-up and the navmesh build included), beside a plain headless
+// run of the same length and seed.
 //
 // Counters: walkers (agents walking at the end), open_zones, components (in the park).
 
@@ -257,8 +258,10 @@ std::filesystem::path GameBinary() {
            "nestwild";
 }
 
-void BM_autoplay_speed(benchmark::State& state) {
-    constexpr int SimulatedSeconds = 120;
+// Runs the game headless for the benchmark's argument in simulated seconds, with
+// the given options, and reports simulated seconds per wall second.
+void RunHeadless(benchmark::State& state, const std::string& options) {
+    const int simulatedSeconds = static_cast<int>(state.range(0));
     const std::filesystem::path game = GameBinary();
     if (!std::filesystem::exists(game)) {
         state.SkipWithError(("no game binary at " + game.string()).c_str());
@@ -267,7 +270,7 @@ void BM_autoplay_speed(benchmark::State& state) {
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "nestwild-slice-bench.db";
     std::string command = "'";
     command += game.string();
-    command += "' --headless --autoplay --seed 7 --seconds " + std::to_string(SimulatedSeconds);
+    command += "' --headless " + options + " --seed 7 --seconds " + std::to_string(simulatedSeconds);
     command += " --save '" + save.string() + "' > /dev/null";
     double wallSeconds = 0.0;
     for (auto _ : state) {
@@ -278,14 +281,24 @@ void BM_autoplay_speed(benchmark::State& state) {
         const int status = std::system(command.c_str());
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         if (status != 0) {
-            state.SkipWithError("the autoplay run failed");
+            state.SkipWithError("the headless run failed");
             return;
         }
         wallSeconds += elapsed.count();
         state.SetIterationTime(elapsed.count());
     }
-    state.counters["sim_s_per_wall_s"] = SimulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
+    state.counters["sim_s_per_wall_s"] = simulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
-BENCHMARK(BM_autoplay_speed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_autoplay_speed(benchmark::State& state) {
+    RunHeadless(state, "--autoplay");
+}
+BENCHMARK(BM_autoplay_speed)->Arg(120)->Arg(3600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same run without the player: the floor the autoplay's own cost sits on.
+void BM_headless_plain_speed(benchmark::State& state) {
+    RunHeadless(state, "");
+}
+BENCHMARK(BM_headless_plain_speed)->Arg(3600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
