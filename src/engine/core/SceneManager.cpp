@@ -92,6 +92,9 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene, SceneLoadOperation* op
 }
 
 void SceneManager::DestroyScene(Scene& scene) {
+    if (scene.RootCount() > 0) {
+        _engine.NotifySceneUnloading(scene);
+    }
     Lifecycle& lifecycle = _engine.GetLifecycle();
     for (const auto& root : scene.Roots()) {
         lifecycle.Destroy(*root);
