@@ -64,8 +64,17 @@ bool IsLyingInAGiver(const Item& item, const std::vector<ItemGiver*>& givers) {
 
 Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
 
+const Player* Autoplay::Hero() {
+    const Player* hero = _hero.Get();
+    if (hero == nullptr || !hero->Owner().ActiveInTree()) {
+        _hero = engine::FindFirst<Player>();
+        hero = _hero.Get();
+    }
+    return hero;
+}
+
 void Autoplay::BeforeFrame() {
-    const Player* hero = engine::FindFirst<Player>();
+    const Player* hero = Hero();
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();
