@@ -1,8 +1,8 @@
 // One frame of the playable slice as the game runs it: the real start-up
 // (BootScene, then GameScene behind the curtain), the hero, the camera that
 // follows it, the chain of elements; made busier than a player's first minute:
-// 20 visitor-sized walkers (agent, kinematic capsule, a take area on a trigger
-// volume) cross the park between random points, and 10 purchase zones are open
+// 20, 100 or 400 visitor-sized walkers (agent, kinematic capsule, a take area on
+// a trigger volume) cross the park between random points, and 10 purchase zones are open
 // (the slice's five and five more from the same template), each with its
 // trigger, its price label and its border arrow.
 //
@@ -21,6 +21,8 @@
 #include "GameLogic/Machines/Purchase/MachineActivator.h"
 #include "GameModule.h"
 #include "Infrastructure/LoadingCurtain.h"
+#include "RawCollisionFloor.h"
+#include "RawCrowdFloor.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/base/Log.h"
@@ -30,6 +32,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -51,7 +54,6 @@ namespace {
 using Internal::GameLogic::Machines::Common::Scripts::Machine;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int Walkers = 20;
 constexpr int ExtraZones = 5;
 // Walkers pick their goals inside the fenced ground.
 constexpr float WalkArea = 16.0f;
@@ -103,12 +105,12 @@ std::string Stall(int index, float x, float z) {
            id + R"(Model", "components": [{"type": "Shape", "size": [2, 1, 2]}]}]}]})";
 }
 
-std::string Crowd() {
+std::string Crowd(int walkers) {
     std::string objects = R"({"name": "Resources", "children": [
         {"name": "Prototype", "id": "resource", "components": [{"type": "ResourceTypeProperty"}]},
         {"name": "Filter", "id": "resources", "components": [
             {"type": "ItemFilter", "_containingProps": ["#resource/ResourceTypeProperty"]}]}]})";
-    for (int i = 0; i < Walkers; ++i) {
+    for (int i = 0; i < walkers; ++i) {
         objects += ", " + Walker(i, engine::Random::Between(-WalkArea, WalkArea),
                                  engine::Random::Between(-WalkArea, WalkArea));
     }
@@ -123,7 +125,7 @@ std::string Crowd() {
 // empty the pile).
 class SlicePark {
 public:
-    SlicePark() : _runtime(_engine) {
+    explicit SlicePark(int walkers) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
         engine::Random::Seed(7);
         _store.SetInt("IsStartMoneyCollected", 1);
@@ -133,7 +135,7 @@ public:
             throw std::runtime_error(error->Text());
         }
         Boot();
-        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd())) {
+        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd(walkers))) {
             throw std::runtime_error(error->Text());
         }
         for (Machine* machine : engine::FindAll<Machine>()) {
@@ -175,12 +177,17 @@ public:
         return disabled;
     }
 
+    static glm::vec3 RandomPoint() {
+        return {engine::Random::Between(-WalkArea, WalkArea), 0.0f, engine::Random::Between(-WalkArea, WalkArea)};
+    }
+
+    engine::Navigation& GetNavigation() { return *_engine.FindSystem<engine::Navigation>(); }
+
     // Walkers that have arrived set off for a new point, then the frame runs.
     void Frame() {
         for (engine::NavAgent* agent : _walkers) {
             if (!agent->HasPath()) {
-                agent->SetDestination(
-                    {engine::Random::Between(-WalkArea, WalkArea), 0.0f, engine::Random::Between(-WalkArea, WalkArea)});
+                agent->SetDestination(RandomPoint());
             }
         }
         _engine.Frame(FrameSeconds);
@@ -228,7 +235,7 @@ private:
 };
 
 void BM_slice_frame(benchmark::State& state) {
-    SlicePark park;
+    SlicePark park(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         park.Frame();
     }
@@ -239,10 +246,15 @@ double Fastest(const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 }
 
-BENCHMARK(BM_slice_frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_slice_frame)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_slice_frame_game_components_disabled(benchmark::State& state) {
-    SlicePark park;
+    SlicePark park(static_cast<int>(state.range(0)));
     const int disabled = park.DisableGameComponents();
     for (auto _ : state) {
         park.Frame();
@@ -250,7 +262,39 @@ void BM_slice_frame_game_components_disabled(benchmark::State& state) {
     park.Report(state);
     state.counters["disabled"] = disabled;
 }
-BENCHMARK(BM_slice_frame_game_components_disabled)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_slice_frame_game_components_disabled)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
+
+// The floor: the libraries alone on the same scene. The collision library on a
+// copy of its colliders (poses taken up from our frame, which runs untimed), and
+// the crowd library's own crowd with a copy of its walkers walking on its navmesh.
+void BM_slice_frame_raw_bullet_detour(benchmark::State& state) {
+    SlicePark park(static_cast<int>(state.range(0)));
+    RawCollisionFloor collisions;
+    engine::Navigation& navigation = park.GetNavigation();
+    RawCrowdFloor crowd(*navigation.Crowd(), navigation.Settings().maxAgentRadius, &SlicePark::RandomPoint);
+    for (auto _ : state) {
+        state.PauseTiming();
+        park.Frame();
+        collisions.TakeUpPoses();
+        crowd.Retarget();
+        state.ResumeTiming();
+        collisions.StepsOf(FrameSeconds);
+        crowd.Update(FrameSeconds);
+    }
+    state.counters["colliders"] = static_cast<double>(collisions.Colliders());
+    state.counters["agents"] = crowd.Agents();
+}
+BENCHMARK(BM_slice_frame_raw_bullet_detour)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 // <build>/bench/bench_Slice beside <build>/apps/nestwild/nestwild.
 std::filesystem::path GameBinary() {
