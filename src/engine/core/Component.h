@@ -79,9 +79,9 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() { MarkHookUnused(TickHook::PHYSICS_STEP); }
-    virtual void OnUpdate() { MarkHookUnused(TickHook::UPDATE); }
-    virtual void OnAfterUpdate() { MarkHookUnused(TickHook::AFTER_UPDATE); }
+    virtual void OnPhysicsStep() { LeaveHookUnused(); }
+    virtual void OnUpdate() { LeaveHookUnused(); }
+    virtual void OnAfterUpdate() { LeaveHookUnused(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEntered(Collider& /*other*/) {}
@@ -89,15 +89,16 @@ public:
     virtual void OnTriggerExited(Collider& /*other*/) {}
     virtual void OnPointerPressed() {}
     virtual void OnPointerReleased() {}
-    virtual void OnQuitting() { MarkHookUnused(TickHook::QUITTING); }
+    virtual void OnQuitting() { LeaveHookUnused(); }
 
     // Order key within a phase: execution order, then creation order.
     std::uint64_t Sequence() const { return _sequence; }
 
     // The slot of a component in no tick list.
     static constexpr std::uint32_t NotTicking = 0xFFFFFFFFu;
-    // Its type leaves this hook as the base class has it.
-    bool IsHookUnused(TickHook hook) const { return (_unusedHooks & HookBit(hook)) != 0; }
+    // Set by a ticking hook left as the base class has it: the engine clears it
+    // before each call and reads it after, without touching the component again.
+    static bool& HookLeftUnused() { return hookLeftUnused; }
 
 private:
     friend class Lifecycle;
@@ -106,8 +107,8 @@ private:
     friend class ComponentIndex;
 
     bool CanStartRoutine() const;
-    static std::uint8_t HookBit(TickHook hook) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook)); }
-    void MarkHookUnused(TickHook hook) { _unusedHooks |= HookBit(hook); }
+    static void LeaveHookUnused() { hookLeftUnused = true; }
+    static inline bool hookLeftUnused = false;
 
     SceneObject* _owner = nullptr;
     std::uint64_t _sequence;
@@ -116,8 +117,7 @@ private:
     bool _live = false;    // OnEnable has run and OnDisable not since
     bool _started = false; // OnStart has run
     bool _startQueued = false;
-    bool _destroying = false; // Destroy was requested: silenced until freed in step 10
-    std::uint8_t _unusedHooks = 0;
+    bool _destroying = false;         // Destroy was requested: silenced until freed in step 10
     ComponentIndex* _index = nullptr; // the index that lists it, while attached
     std::uint32_t _indexType = 0;
     std::uint32_t _indexSlot = 0;

@@ -87,6 +87,7 @@ void Lifecycle::WakeComponent(Component& component) {
     }
     if (component._enabled && !component._live) {
         component._live = true;
+        TicksChanged(component);
         QueueStart(component);
         RunHook(component, "OnEnable", [&] { component.OnEnable(); });
     }
@@ -104,6 +105,7 @@ void Lifecycle::Sleep(const std::vector<SceneObject*>& objects) {
         Component* component = ref.Get();
         if (component != nullptr && component->_live) {
             component->_live = false;
+            TicksChanged(*component);
             RunHook(*component, "OnDisable", [&] { component->OnDisable(); });
         }
     }
@@ -123,10 +125,12 @@ void Lifecycle::ComponentEnabledChanged(Component& component) {
     }
     if (component._enabled && !component._live) {
         component._live = true;
+        TicksChanged(component);
         QueueStart(component);
         RunHook(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!component._enabled && component._live) {
         component._live = false;
+        TicksChanged(component);
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -172,7 +176,16 @@ void Lifecycle::RunStartPhase() {
 
 void Lifecycle::AddTicking(Component& component) {
     for (TickList& list : _tick) {
-        list.Add(component);
+        list.Add(component, component.IsActiveAndEnabled());
+    }
+}
+
+void Lifecycle::TicksChanged(const Component& component) {
+    if (!component._started) {
+        return;
+    }
+    for (TickList& list : _tick) {
+        list.SetTicks(component, component.IsActiveAndEnabled());
     }
 }
 
@@ -195,12 +208,14 @@ int Lifecycle::TickingCount() const {
 template <class Call> void Lifecycle::Tick(TickHook hook, const char* name, Call call) {
     TickList& list = ListOf(hook);
     list.Prepare();
+    bool& leftUnused = Component::HookLeftUnused();
     for (std::size_t i = 0; i < list.Size(); ++i) {
-        Component* component = list.At(i);
-        if (component != nullptr && component->IsActiveAndEnabled()) {
-            RunHook(*component, name, [&] { call(*component); });
-            if (component->IsHookUnused(hook)) {
-                list.Remove(*component);
+        const TickList::Entry entry = list.At(i);
+        if (entry.ticks) {
+            leftUnused = false;
+            RunHook(*entry.component, name, [&] { call(*entry.component); });
+            if (leftUnused) {
+                list.Remove(*entry.component);
             }
         }
     }
@@ -224,7 +239,7 @@ void Lifecycle::RunQuitting() {
     list.Prepare();
     std::vector<Ref<Component>> live;
     for (std::size_t i = 0; i < list.Size(); ++i) {
-        if (Component* component = list.At(i)) {
+        if (Component* component = list.At(i).component) {
             live.emplace_back(component);
         }
     }
@@ -239,6 +254,7 @@ void Lifecycle::RunQuitting() {
 // of its own or tied to it, no handlers it subscribed through Listen.
 void Lifecycle::Silence(Component& component) {
     component._destroying = true;
+    TicksChanged(component);
     RoutineScheduler::Current().StopOwnedBy(component.Id());
     component._lifetime.Dispose();
 }
@@ -289,6 +305,7 @@ void Lifecycle::ProcessDestructions() {
 void Lifecycle::TearDown(Component& component) {
     if (component._live) {
         component._live = false;
+        TicksChanged(component);
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._created) {

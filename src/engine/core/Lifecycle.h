@@ -55,6 +55,8 @@ private:
     void QueueStart(Component& component);
     void AddTicking(Component& component);
     void RemoveTicking(Component& component);
+    // Enabled, active or destroying changed: the tick lists follow.
+    void TicksChanged(const Component& component);
     TickList& ListOf(TickHook hook) { return _tick[static_cast<std::size_t>(hook)]; }
     template <class Call> void Tick(TickHook hook, const char* name, Call call);
     void Silence(Component& component);
