@@ -69,7 +69,15 @@ public:
     // Timed: the library's crowd update.
     void Update(float deltaSeconds) { _crowd->update(deltaSeconds, nullptr); }
 
-    int Agents() const { return _crowd->getAgentCount(); }
+    // Agents walking (the crowd's agent count is its capacity).
+    int Agents() const {
+        int active = 0;
+        for (int i = 0; i < _crowd->getAgentCount(); ++i) {
+            const dtCrowdAgent* agent = _crowd->getAgent(i);
+            active += agent != nullptr && agent->active ? 1 : 0;
+        }
+        return active;
+    }
 
 private:
     dtCrowd* _crowd;
