@@ -23,6 +23,7 @@
 
 namespace {
 
+using nestwild::characters::Player;
 using nestwild::machines::Machine;
 
 // Where the thumb goes down: low on the screen, where a phone is held.
@@ -65,8 +66,17 @@ bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwi
 
 Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
 
+const nestwild::characters::Player* Autoplay::Hero() {
+    const Player* hero = _hero.Get();
+    if (hero == nullptr || !hero->Owner().ActiveInTree()) {
+        _hero = engine::FindFirst<Player>();
+        hero = _hero.Get();
+    }
+    return hero;
+}
+
 void Autoplay::BeforeFrame() {
-    const nestwild::characters::Player* hero = engine::FindFirst<nestwild::characters::Player>();
+    const Player* hero = Hero();
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();

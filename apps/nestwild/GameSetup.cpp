@@ -4,9 +4,9 @@
 #include "boot/GameBootstrapper.h"
 #include "boot/GameModule.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "RunServices.h"
 #include "StateHash.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Renderer.h"

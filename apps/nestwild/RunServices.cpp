@@ -1,9 +1,9 @@
 #include "RunServices.h"
 
+#include "engine/base/NumberFormat.h"
+#include "engine/base/Random.h"
+#include "engine/base/SqlitePreferencesStore.h"
 #include "engine/core/App.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/SqlitePreferencesStore.h"
 
 #include <chrono>
 #include <filesystem>

@@ -3,12 +3,12 @@
 #include "GameSetup.h"
 #include "RunServices.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WindowInput.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/ViewportFit.h"

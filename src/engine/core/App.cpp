@@ -1,6 +1,6 @@
 #include "engine/core/App.h"
 
-#include "engine/platform/MemoryPreferencesStore.h"
+#include "engine/base/MemoryPreferencesStore.h"
 
 #include <memory>
 

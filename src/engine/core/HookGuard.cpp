@@ -1,6 +1,6 @@
 #include "engine/core/HookGuard.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

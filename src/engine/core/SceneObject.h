@@ -151,6 +151,7 @@ private:
     bool _held = false;
     bool _destroying = false;
     Scene* _scene;
+    std::size_t _rootSlot = 0; // where the scene holds it while it is a root
     SceneObject* _parent = nullptr;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;

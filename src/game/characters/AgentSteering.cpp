@@ -1,10 +1,10 @@
 #include "characters/AgentSteering.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::characters {
 

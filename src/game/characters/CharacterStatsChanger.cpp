@@ -3,10 +3,10 @@
 #include "items/ItemsCollection.h"
 #include "services/SaveableVariable.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <string>

@@ -5,11 +5,11 @@
 #include "services/IInputService.h"
 #include "services/RequireService.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector2.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Camera.h"
 
 #include <glm/geometric.hpp>

@@ -4,10 +4,10 @@
 #include "items/ItemsCollection.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::characters {
 

@@ -3,12 +3,12 @@
 #include "characters/AgentMover.h"
 #include "services/StateChanger.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Joystick.h"
 

@@ -1,9 +1,9 @@
 #include "items/ItemModelRotator.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/Random.h"
 
 namespace nestwild::items {
 

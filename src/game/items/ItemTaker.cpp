@@ -3,9 +3,9 @@
 #include "items/ItemFilter.h"
 #include "items/ItemsCollection.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::items {
 

@@ -5,8 +5,8 @@
 #include "services/AssetPath.h"
 #include "services/IAssetProvider.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::items {
 

@@ -1,8 +1,8 @@
 #include "machines/ActivatableZone.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/WorldSprite.h"
 
 namespace nestwild::machines {

@@ -5,11 +5,11 @@
 #include "services/RequireService.h"
 #include "ui/SceneObjectAnimatedActivator.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/events/MessageBus.h"
-#include "engine/platform/Log.h"
 
 #include <unordered_map>
 

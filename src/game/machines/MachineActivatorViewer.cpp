@@ -6,12 +6,12 @@
 #include "ui/BorderArrow.h"
 #include "ui/IBorderArrowFactory.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Log.h"
 #include "engine/routines/RoutineWait.h"
 #include "engine/ui/Label.h"
 

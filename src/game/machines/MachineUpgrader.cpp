@@ -6,11 +6,11 @@
 #include "services/RequireService.h"
 #include "ui/AbbreviationUtility.h"
 
+#include "engine/base/Haptics.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 
 #include <cstddef>

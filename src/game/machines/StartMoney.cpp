@@ -9,11 +9,11 @@
 #include "ui/BorderArrow.h"
 #include "ui/IBorderArrowFactory.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/routines/RoutineWait.h"
 
 #include <algorithm>

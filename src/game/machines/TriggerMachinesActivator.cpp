@@ -4,10 +4,10 @@
 #include "machines/Machine.h"
 #include "machines/MachineActions.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "machines/UnlockValue.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::machines {
 

@@ -5,10 +5,10 @@
 #include "services/SaveableVariable.h"
 #include "ui/AbbreviationUtility.h"
 
+#include "engine/base/Haptics.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Clock.h"
 
 namespace nestwild::services {
 

@@ -1,8 +1,8 @@
 #include "services/SaveLoadService.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/PreferencesStore.h"
 #include "engine/core/App.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferencesStore.h"
 
 namespace nestwild::services {
 

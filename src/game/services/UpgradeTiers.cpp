@@ -1,8 +1,8 @@
 #include "services/UpgradeTiers.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/AbbreviationUtility.h"
 
-#include "engine/platform/NumberFormat.h"
+#include "engine/base/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "services/IAssetProvider.h"
 #include "ui/BorderArrow.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 
 #include <string>
 

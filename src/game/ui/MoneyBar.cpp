@@ -4,9 +4,9 @@
 #include "services/RequireService.h"
 #include "ui/AbbreviationUtility.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 
 namespace nestwild::ui {

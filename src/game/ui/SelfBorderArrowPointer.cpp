@@ -4,10 +4,10 @@
 #include "ui/BorderArrow.h"
 #include "ui/IBorderArrowFactory.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/routines/RoutineWait.h"
 
 namespace nestwild::ui {

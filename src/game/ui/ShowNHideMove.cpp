@@ -1,8 +1,8 @@
 #include "ui/ShowNHideMove.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 namespace nestwild::ui {
 

@@ -1,8 +1,8 @@
 #include "ui/ShowNHideMoveObject.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace nestwild::ui {

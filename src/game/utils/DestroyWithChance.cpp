@@ -1,8 +1,8 @@
 #include "utils/DestroyWithChance.h"
 
+#include "engine/base/Random.h"
 #include "engine/core/Objects.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Random.h"
 
 namespace nestwild::utils {
 

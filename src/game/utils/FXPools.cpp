@@ -2,9 +2,9 @@
 
 #include "utils/FXPool.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
 #include "utils/ModelActivator.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 
 namespace nestwild::utils {
 

@@ -2,10 +2,10 @@
 
 #include "utils/MonoSingletonSlots.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
-#include "engine/platform/Log.h"
 
 #include <string>
 #include <string_view>

@@ -5,11 +5,11 @@
 #include "machines/MachineActivator.h"
 #include "machines/StartMoney.h"
 
+#include "engine/base/MemoryPreferencesStore.h"
 #include "engine/core/Objects.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/RecordSlot.h"
-#include "engine/platform/MemoryPreferencesStore.h"
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,12 @@
 #include "support/GameFixture.h"
 #include "ui/BorderArrowFactory.h"
 
+#include "engine/base/PreferencesStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/MessageBus.h"
 #include "engine/events/Subscription.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/PreferencesStore.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "services/IGameVariables.h"
 #include "services/SaveableVariable.h"
 
+#include "engine/base/Haptics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Haptics.h"
 #include "engine/ui/Label.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "services/IGameVariables.h"
 #include "services/SaveableVariable.h"
 
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

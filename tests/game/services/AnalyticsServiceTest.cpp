@@ -5,8 +5,8 @@
 #include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
 
+#include "engine/base/Clock.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "support/GameFixture.h"
 #include "support/TempStorePath.h"
 
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/base/SqlitePreferencesStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

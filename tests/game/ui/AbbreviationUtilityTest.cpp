@@ -2,7 +2,7 @@
 
 #include "support/GameFixture.h"
 
-#include "engine/platform/NumberFormat.h"
+#include "engine/base/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
 
+#include "engine/base/NumberFormat.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/NumberFormat.h"
 #include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>

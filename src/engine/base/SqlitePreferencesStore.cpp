@@ -1,7 +1,7 @@
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/base/SqlitePreferencesStore.h"
 
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferencesStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/MemoryPreferencesStore.h"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
-#include "engine/platform/PreferencesStore.h"
+#include "engine/base/PreferencesStore.h"
 
 #include "TempFolder.h"
 
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferencesStore.h"
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/MemoryPreferencesStore.h"
+#include "engine/base/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 
 #include <gtest/gtest.h>
 

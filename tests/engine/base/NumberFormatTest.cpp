@@ -1,6 +1,6 @@
-#include "engine/platform/NumberFormat.h"
+#include "engine/base/NumberFormat.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 #include <unicode/unum.h>

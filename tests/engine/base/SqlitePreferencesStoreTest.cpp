@@ -1,8 +1,8 @@
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/base/SqlitePreferencesStore.h"
 
 #include "TempFolder.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/MemoryPreferencesStore.h"
+#include "engine/base/MemoryPreferencesStore.h"
 
 #include <utility>
 

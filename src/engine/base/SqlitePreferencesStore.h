@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/PreferencesStore.h"
+#include "engine/base/PreferencesStore.h"
 
 #include <filesystem>
 #include <memory>
