@@ -1,5 +1,7 @@
 #include "Infrastructure/Services/AllServices.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -27,6 +29,10 @@ void AllServices::RememberSlot(void (*emptySlot)()) {
     if (std::find(slots.begin(), slots.end(), emptySlot) == slots.end()) {
         slots.push_back(emptySlot);
     }
+}
+
+void AllServices::ReportSecondRegistration(const std::string& serviceName) {
+    engine::Log::Error("Service " + serviceName + " is already registered; the second registration was refused");
 }
 
 void AllServices::ResetForTests() {

@@ -2,7 +2,10 @@
 
 #include "Infrastructure/Services/IService.h"
 
+#include "engine/core/TypeName.h"
+
 #include <memory>
+#include <string>
 #include <type_traits>
 
 // The service registry: one process-wide slot per service interface. There is
@@ -18,11 +21,19 @@ public:
     // The one container, created on first use.
     static AllServices& Container();
 
-    // Replaces whatever the slot of TService held. Nothing is ever unregistered.
-    template <class TService> void RegisterSingle(std::unique_ptr<TService> implementation) {
+    // Fills the slot of TService once. Components keep plain pointers to the
+    // services they fetched, so a second registration would leave them holding a
+    // freed one: it is refused with one error line, the first one stays and the
+    // answer is false. Nothing is ever unregistered (a test's reset aside).
+    template <class TService> bool RegisterSingle(std::unique_ptr<TService> implementation) {
         static_assert(std::is_base_of_v<IService, TService>, "services extend IService");
+        if (Implementation<TService>::ServiceInstance != nullptr) {
+            ReportSecondRegistration(engine::TypeNameOf<TService>());
+            return false;
+        }
         RememberSlot(&EmptySlot<TService>);
         Implementation<TService>::ServiceInstance = std::move(implementation);
+        return true;
     }
 
     // Null when nothing was registered under TService; never creates anything.
@@ -38,6 +49,7 @@ public:
 private:
     template <class TService> static void EmptySlot() { Implementation<TService>::ServiceInstance.reset(); }
     static void RememberSlot(void (*emptySlot)());
+    static void ReportSecondRegistration(const std::string& serviceName);
 
     static std::unique_ptr<AllServices> _instance;
 };
