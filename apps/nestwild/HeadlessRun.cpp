@@ -84,6 +84,9 @@ int HeadlessRun::Run() {
         return 2;
     }
     RunServices services(_options);
+    if (!services.Ready()) {
+        return 1;
+    }
     int status = 0;
     {
         // The context outlives the engine, whose renderer frees its GL objects in it.

@@ -1,6 +1,11 @@
 #include "Options.h"
 
+#include "engine/base/NumberFormat.h"
+
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -9,6 +14,13 @@ template <class Number> bool ParseNumber(const std::string& text, Number& value)
     auto [next, status] = std::from_chars(text.data(), end, value);
     return status == std::errc() && next == end;
 }
+
+// Also refuses "inf" and "nan": a moment past the frame budget would overflow it.
+bool ParseSeconds(const std::string& text, float& seconds) {
+    return ParseNumber(text, seconds) && seconds >= 0.0f && seconds <= Options::MaxSeconds;
+}
+
+const std::string SecondsRange = "from 0 to " + std::to_string(static_cast<long>(Options::MaxSeconds));
 
 // "540x960": two whole numbers of at least 1.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -26,8 +38,7 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 std::optional<TimedScreenshot> ParseScreenshot(const std::string& text) {
     const std::size_t colon = text.find(':');
     TimedScreenshot shot;
-    if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), shot.seconds) || !(shot.seconds >= 0.0f) ||
-        colon + 1 >= text.size()) {
+    if (colon == std::string::npos || !ParseSeconds(text.substr(0, colon), shot.seconds) || colon + 1 >= text.size()) {
         return std::nullopt;
     }
     shot.path = text.substr(colon + 1);
@@ -68,8 +79,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         } else if (argument == "--seconds") {
             const std::string* text = value("a number of seconds");
             float seconds = 0.0f;
-            if (text == nullptr || !ParseNumber(*text, seconds) || !(seconds >= 0.0f)) {
-                error = error.empty() ? "--seconds needs a number of at least 0" : error;
+            if (text == nullptr || !ParseSeconds(*text, seconds)) {
+                error = error.empty() ? "--seconds needs a number of seconds " + SecondsRange : error;
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -83,7 +94,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             options.seed = seed;
         } else if (argument == "--save") {
             const std::string* text = value("a file path");
-            if (text == nullptr) {
+            if (text == nullptr || text->empty()) {
+                // An empty path would open a store that vanishes with the run.
+                error = error.empty() ? "--save needs a file path" : error;
                 return std::nullopt;
             }
             options.savePath = *text;
@@ -96,6 +109,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         } else if (argument == "--culture") {
             const std::string* text = value("a culture such as de-DE");
             if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (!engine::NumberFormat::IsKnownCulture(*text)) {
+                error = "--culture needs a known culture such as de-DE, not '" + *text + "'";
                 return std::nullopt;
             }
             options.culture = *text;
@@ -113,8 +130,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a time and a file, such as 2.5:shot.png");
             auto shot = text != nullptr ? ParseScreenshot(*text) : std::nullopt;
             if (!shot) {
-                error = error.empty() ? "--screenshot-at needs a time of at least 0 and a file, such as 2.5:shot.png"
-                                      : error;
+                error = error.empty()
+                            ? "--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png"
+                            : error;
                 return std::nullopt;
             }
             options.screenshots.push_back(std::move(*shot));
@@ -124,6 +142,28 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         }
     }
     return options;
+}
+
+bool Options::CheckScreenshotPaths(std::string& error) const {
+    namespace fs = std::filesystem;
+    for (const TimedScreenshot& shot : screenshots) {
+        const fs::path path(shot.path);
+        std::error_code failure;
+        if (path.has_parent_path()) {
+            fs::create_directories(path.parent_path(), failure);
+        }
+        std::error_code ignored;
+        const bool existed = fs::exists(path, ignored);
+        const bool writable = !failure && std::ofstream(path, std::ios::app).good();
+        if (writable && !existed) {
+            fs::remove(path, ignored);
+        }
+        if (!writable) {
+            error = "--screenshot-at: cannot write a picture to '" + shot.path + "'";
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string Options::Usage() {

@@ -17,6 +17,10 @@ struct TimedScreenshot {
 // supplies (dev flag, store path, seed, window size, headless); none changes a
 // rule of the game.
 struct Options {
+    // The longest run, in seconds, whose frame count at 60 frames a second still
+    // fits an int (exact as a float, so the check and the run agree).
+    static constexpr float MaxSeconds = 35791392.0f;
+
     bool help = false;
     bool headless = false;
     std::optional<int> frames;
@@ -38,5 +42,8 @@ struct Options {
 
     // Parses argv; on a bad option answers nullopt with `error` set.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);
+    // Makes the folders of the timed screenshots and checks that a file can be
+    // written in each, so a long run never ends having silently taken nothing.
+    bool CheckScreenshotPaths(std::string& error) const;
     static std::string Usage();
 };

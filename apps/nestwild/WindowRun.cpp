@@ -57,6 +57,9 @@ bool Deliver(const std::vector<engine::WindowEvent>& events, engine::WindowInput
 
 int WindowRun::Run() {
     RunServices services(_options);
+    if (!services.Ready()) {
+        return 1;
+    }
     engine::WindowRequest request;
     if (_options.windowSize) {
         request.width = _options.windowSize->first;

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         std::cout << Options::Usage();
         return 0;
     }
+    if (!options->CheckScreenshotPaths(error)) {
+        std::cerr << "nestwild: " << error << "\n";
+        return 2;
+    }
     // The autoplay player drives the scripted input of a headless run.
     if (options->autoplay) {
         options->headless = true;

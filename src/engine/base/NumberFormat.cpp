@@ -6,6 +6,7 @@
 #include <unicode/unum.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -250,6 +251,24 @@ void NumberFormat::SetCulture(std::string_view culture) {
     FormatState& state = TheFormatState();
     state.culture = culture.empty() ? DeviceCulture() : CultureOfLocale(culture);
     state.current = &FormattersOf(state.culture);
+}
+
+bool NumberFormat::IsKnownCulture(std::string_view culture) {
+    std::string tag(culture);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    std::array<char, ULOC_FULLNAME_CAPACITY> id{};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t parsed = 0;
+    uloc_forLanguageTag(tag.c_str(), id.data(), static_cast<int32_t>(id.size()), &parsed, &status);
+    if (U_FAILURE(status) || parsed != static_cast<int32_t>(tag.size())) {
+        return false;
+    }
+    // Unknown codes have no three-letter form.
+    const std::string_view language = uloc_getISO3Language(id.data());
+    std::array<char, ULOC_COUNTRY_CAPACITY> country{};
+    uloc_getCountry(id.data(), country.data(), static_cast<int32_t>(country.size()), &status);
+    const bool countryKnown = country[0] == '\0' || *uloc_getISO3Country(id.data()) != '\0';
+    return U_SUCCESS(status) && !language.empty() && countryKnown;
 }
 
 std::string NumberFormat::DeviceCulture() {

@@ -34,6 +34,11 @@ public:
     // Overrides the device culture ("--culture de-DE"); an empty name returns to it.
     static void SetCulture(std::string_view culture);
 
+    // Whether `culture` names a real language (and region, when it has one) that
+    // ICU knows: "de-DE" and "fr" are, "xx-INVALID" is not. Other cultures would
+    // quietly format like the root culture, so a player's choice is checked first.
+    static bool IsKnownCulture(std::string_view culture);
+
     // The culture named by the locale environment: LC_ALL, then LC_NUMERIC, then
     // LANG, the first one set decides; "en-US" when none is, or for "C"/"POSIX".
     static std::string DeviceCulture();

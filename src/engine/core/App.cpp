@@ -10,7 +10,7 @@ namespace {
 
 struct AppState {
     bool dev = false;
-    std::unique_ptr<Event<>> quitting = std::make_unique<Event<>>();
+    std::unique_ptr<Event<>> quitting = std::make_unique<Event<>>("Quitting");
     // Used until the application installs its own, so nothing ever writes nowhere.
     MemoryPreferencesStore fallback;
     PreferencesStore* preferences = &fallback;
@@ -41,7 +41,7 @@ void App::SetPreferences(PreferencesStore* store) {
 }
 
 void App::Reset() {
-    State().quitting = std::make_unique<Event<>>();
+    State().quitting = std::make_unique<Event<>>("Quitting");
 }
 
 } // namespace engine

@@ -8,4 +8,8 @@ void ReportHookFailure(const Component& component, const char* hook, const std::
     Log::EngineError(component.TypeName() + "." + hook + ": " + error.what());
 }
 
+void ReportHookFailure(const Component& component, const char* hook) {
+    Log::EngineError(component.TypeName() + "." + hook + ": an exception of unknown type");
+}
+
 } // namespace engine

@@ -141,6 +141,7 @@ private:
     void SetSceneRecursive(Scene* scene);
 
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+    bool IsSelfOrAncestorOf(const SceneObject* object) const;
 
     std::string _name;
     std::string _tag = "Untagged";

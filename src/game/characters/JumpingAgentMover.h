@@ -20,9 +20,9 @@ namespace nestwild::characters {
 class JumpingAgentMover : public engine::Component {
 public:
     // Raised with the jump target once the agent is off; the subscriber shows the jump.
-    engine::Event<engine::Ref<engine::Transform>> JumpToEvent;
+    engine::Event<engine::Ref<engine::Transform>> JumpToEvent{"JumpToEvent"};
     // Raised as the jump back begins; the agent returns a little later.
-    engine::Event<> JumpBackEvent;
+    engine::Event<> JumpBackEvent{"JumpBackEvent"};
 
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnCreate() override;

@@ -34,7 +34,7 @@ public:
     // This frame's world direction, the zero vector while the thumb is up, so the
     // animators see the hero stand. While steering is off and the thumb is down
     // nothing is raised and they keep their last state.
-    engine::Event<engine::Vector3> MoveEvent;
+    engine::Event<engine::Vector3> MoveEvent{"MoveEvent"};
 
 private:
     void Tick();

@@ -66,11 +66,11 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
-    engine::Event<int> ChangeSizeEvent;
-    engine::Event<> ChangeItemsCountEvent;
-    engine::Event<Item&> ItemRegisteredEvent;
-    engine::Event<Item&> ItemAddedEvent;
-    engine::Event<Item&> ItemRemoveEvent;
+    engine::Event<int> ChangeSizeEvent{"ChangeSizeEvent"};
+    engine::Event<> ChangeItemsCountEvent{"ChangeItemsCountEvent"};
+    engine::Event<Item&> ItemRegisteredEvent{"ItemRegisteredEvent"};
+    engine::Event<Item&> ItemAddedEvent{"ItemAddedEvent"};
+    engine::Event<Item&> ItemRemoveEvent{"ItemRemoveEvent"};
 
 private:
     bool IsRegistered(const Item& item) const;

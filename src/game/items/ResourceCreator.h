@@ -28,7 +28,7 @@ public:
     void OnUpdate() override;
     void Reflect(engine::FieldVisitor& visitor) override;
 
-    engine::Event<bool> CreateStatusChangedEvent;
+    engine::Event<bool> CreateStatusChangedEvent{"CreateStatusChangedEvent"};
 
 private:
     void Construct();

@@ -28,7 +28,7 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
-    engine::Event<> ItemTaken;
+    engine::Event<> ItemTaken{"ItemTaken"};
 
 private:
     engine::Routine SelfDestroy();

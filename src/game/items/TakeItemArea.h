@@ -34,8 +34,8 @@ public:
     void OnUpdate() override;
     void Reflect(engine::FieldVisitor& visitor) override;
 
-    engine::Event<> CollectingStatusChangedEvent;
-    engine::Event<> ChangeGiverEvent;
+    engine::Event<> CollectingStatusChangedEvent{"CollectingStatusChangedEvent"};
+    engine::Event<> ChangeGiverEvent{"ChangeGiverEvent"};
 
 private:
     void OnColliderEntered(engine::Collider& other);

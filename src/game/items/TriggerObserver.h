@@ -17,8 +17,8 @@ public:
     void OnTriggerExited(engine::Collider& other) override;
 
     // Every collider, whatever it carries.
-    engine::Event<engine::Collider&> TriggerEnterEvent;
-    engine::Event<engine::Collider&> TriggerExitEvent;
+    engine::Event<engine::Collider&> TriggerEnterEvent{"TriggerEnterEvent"};
+    engine::Event<engine::Collider&> TriggerExitEvent{"TriggerExitEvent"};
 };
 
 } // namespace nestwild::items

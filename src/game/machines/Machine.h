@@ -41,8 +41,8 @@ public:
     void OnDestroy() override;
 
     // Raised after the state has changed and been saved.
-    engine::Event<Machine&> CreateMachineEvent;
-    engine::Event<Machine&> OpenMachineEvent;
+    engine::Event<Machine&> CreateMachineEvent{"CreateMachineEvent"};
+    engine::Event<Machine&> OpenMachineEvent{"OpenMachineEvent"};
 
     // Forgets every machine name seen (a test's fresh start).
     static void ResetNameRegistry();

@@ -31,8 +31,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    engine::Event<int> CurrentSumChangedEvent;
-    engine::Event<> TargetSumReachedEvent;
+    engine::Event<int> CurrentSumChangedEvent{"CurrentSumChangedEvent"};
+    engine::Event<> TargetSumReachedEvent{"TargetSumReachedEvent"};
 
 protected:
     virtual void LoadCurrentSum();

@@ -1,5 +1,7 @@
 #include "services/AllServices.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -29,6 +31,10 @@ void AllServices::RememberSlot(void (*emptySlot)()) {
     if (std::find(slots.begin(), slots.end(), emptySlot) == slots.end()) {
         slots.push_back(emptySlot);
     }
+}
+
+void AllServices::ReportSecondRegistration(const std::string& serviceName) {
+    engine::Log::Error("Service " + serviceName + " is already registered; the second registration was refused");
 }
 
 void AllServices::ResetForTests() {

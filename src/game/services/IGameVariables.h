@@ -31,9 +31,9 @@ public:
     virtual void LoadExtraCoinsCount() = 0;
     virtual void SaveExtraCoinsCount() = 0;
 
-    engine::Event<int> ChangeLevelNumberEvent;
-    engine::Event<int> ChangeCoinsCountEvent;
-    engine::Event<int> ChangeExtraCoinsCountEvent;
+    engine::Event<int> ChangeLevelNumberEvent{"ChangeLevelNumberEvent"};
+    engine::Event<int> ChangeCoinsCountEvent{"ChangeCoinsCountEvent"};
+    engine::Event<int> ChangeExtraCoinsCountEvent{"ChangeExtraCoinsCountEvent"};
 };
 
 } // namespace nestwild::services

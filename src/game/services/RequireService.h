@@ -2,20 +2,10 @@
 
 #include "services/AllServices.h"
 
-#include "engine/core/TypeName.h"
-
 #include <stdexcept>
 #include <string>
 
 namespace nestwild::services {
-
-// The interface's own name, as the error line says it: the module it lives in is
-// how the code is arranged, not part of the name.
-template <class TService> std::string ServiceName() {
-    const std::string name = engine::TypeNameOf<TService>();
-    const std::string::size_type namespaceEnd = name.rfind("::");
-    return namespaceEnd == std::string::npos ? name : name.substr(namespaceEnd + 2);
-}
 
 // A component's service, fetched from the registry. Components are built only
 // after start-up has registered every service, so an empty slot is a wiring

@@ -30,7 +30,7 @@ public:
     // The key in the preferences store; empty until initialised.
     const std::string& SaveKey() const { return _saveKey; }
 
-    engine::Event<int> ValueChangedEvent;
+    engine::Event<int> ValueChangedEvent{"ValueChangedEvent"};
 
 private:
     void Assign(int value);

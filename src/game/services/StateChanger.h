@@ -18,7 +18,7 @@ public:
     bool IsActive() const { return _isActive; }
 
     // Handlers attached before the start hear the initial state; later ones hear flips only.
-    engine::Event<bool> StateChangedAction;
+    engine::Event<bool> StateChangedAction{"StateChangedAction"};
 
 private:
     void OnMessage();

@@ -176,6 +176,16 @@ TEST(NumberFormatCultureTest, LocaleNamesBecomeCultures) {
     }
 }
 
+TEST(NumberFormatCultureTest, OnlyRealLanguagesAndRegionsAreKnownCultures) {
+    const std::pair<const char*, bool> cases[] = {
+        {"de-DE", true}, {"en-US", true},  {"fr", true},      {"pt_BR", true}, {"ru-RU", true}, {"xx-INVALID", false},
+        {"xx", false},   {"de-QQ", false}, {"en-US-", false}, {"", false},     {"123", false},  {"de DE", false},
+    };
+    for (const auto& [culture, known] : cases) {
+        EXPECT_EQ(NumberFormat::IsKnownCulture(culture), known) << culture;
+    }
+}
+
 // Saves and restores the locale variables the device culture reads.
 class DeviceCultureTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/base/MemoryPreferencesStore.h"
 #include "engine/base/SqlitePreferencesStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -42,6 +43,20 @@ protected:
     }
 
     PreferencesStore& Store() { return *_store; }
+
+    // The warning lines so far. The file-backed store distrusts what it reads and
+    // names each key read as the wrong type once; in memory there is nothing to
+    // distrust, and nothing is said.
+    std::vector<std::string> TakeWarnings() {
+        std::vector<std::string> warnings;
+        for (const LogLine& line : Log::TakeCaptured()) {
+            if (line.level == LogLevel::ERROR) {
+                warnings.push_back(line.text);
+            }
+        }
+        return warnings;
+    }
+    bool WarnsOnMisreads() const { return GetParam() != StoreKind::MEMORY; }
 
     // Flush, close and open again, where the kind goes through a file.
     void Reload() {
@@ -140,6 +155,12 @@ TEST_P(PreferencesStoreTest, ReadOfAnotherTypeOrMissingKeyGivesTheDefault) {
     EXPECT_EQ(Store().GetFloat("missing"), 0.0f);
     EXPECT_EQ(Store().GetString("missing"), "");
     EXPECT_FALSE(Store().HasKey("missing"));
+
+    if (WarnsOnMisreads()) {
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("'int' holds an integer, not a real"),
+                                                         testing::HasSubstr("'float' holds a real, not an integer"),
+                                                         testing::HasSubstr("'string' holds a text, not an integer")));
+    }
 }
 
 TEST_P(PreferencesStoreTest, WritingAKeyAgainReplacesValueAndType) {
@@ -152,6 +173,7 @@ TEST_P(PreferencesStoreTest, WritingAKeyAgainReplacesValueAndType) {
     Reload();
     EXPECT_EQ(Store().GetInt("key", -1), -1);
     EXPECT_EQ(Store().GetString("key"), "text");
+    EXPECT_EQ(TakeWarnings().size(), WarnsOnMisreads() ? 1u : 0u);
 }
 
 TEST_P(PreferencesStoreTest, DeleteKeyRemovesOnlyThatKey) {

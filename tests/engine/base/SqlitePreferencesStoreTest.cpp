@@ -8,13 +8,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -215,11 +221,182 @@ INSTANTIATE_TEST_SUITE_P(Damages, SqlitePreferencesStoreRecoveryTest,
                                          Damage{"GarbageWithWalPair", WriteGarbage, true},
                                          Damage{"TruncatedToHalf", WriteTruncatedStore},
                                          Damage{"TruncatedToHalfWithWalPair", WriteTruncatedStore, true},
-                                         Damage{"ZeroLength", WriteEmptyFile},
-                                         // SQLite itself deletes the WAL of an empty file.
+                                         // A WAL that holds something may hold progress; SQLite
+                                         // itself would delete the WAL of an empty file.
                                          Damage{"ZeroLengthWithWalPair", WriteEmptyFile, true},
                                          Damage{"ForeignDatabase", WriteForeignDatabase}),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// A game killed just after it created its store leaves a zero-length file;
+// nothing was ever saved in it, and the next start must not call it damaged.
+TEST_F(SqlitePreferencesStoreTest, AnEmptyFileIsAFreshStoreAndNotDamage) {
+    WriteEmptyFile(_path);
+    OpenExpectingSqlite(_path)->SetInt("CoinsCount", 10);
+
+    EXPECT_EQ(OpenExpectingSqlite(_path)->GetInt("CoinsCount"), 10);
+    EXPECT_FALSE(fs::exists(WithSuffix(_path, ".corrupt-1")));
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+// Another process holding the write lock for a moment (a backup, a look at the
+// file) once made every write in that moment fail and vanish.
+TEST_F(SqlitePreferencesStoreTest, AWriteWaitsForALockHeldBrieflyElsewhere) {
+    auto store = OpenExpectingSqlite(_path);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool locked = false;
+    std::thread other([&] {
+        RawConnection connection(_path);
+        connection.Execute("BEGIN IMMEDIATE");
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            locked = true;
+        }
+        changed.notify_one();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        connection.Execute("COMMIT");
+    });
+    {
+        std::unique_lock<std::mutex> guard(mutex);
+        changed.wait(guard, [&] { return locked; });
+    }
+    store->SetInt("CoinsCount", 365);
+    store->Flush();
+    other.join();
+
+    RawConnection reader(_path);
+    EXPECT_EQ(reader.Text("SELECT value FROM preferences WHERE key = 'CoinsCount'"), "365");
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+// Held past the busy timeout, the write fails; the changes are kept, the game
+// reads them back meanwhile, and the next flush writes them.
+TEST_F(SqlitePreferencesStoreTest, ChangesAFailedFlushCouldNotWriteAreKeptAndWrittenLater) {
+    auto store = OpenExpectingSqlite(_path);
+    store->SetInt("CoinsCount", 100);
+    store->Flush();
+    {
+        RawConnection other(_path);
+        other.Execute("BEGIN IMMEDIATE");
+        store->SetInt("CoinsCount", 80);
+        store->SetInt("Machine_Paid", 20);
+        store->Flush();
+        store->Flush();
+        EXPECT_EQ(store->GetInt("CoinsCount"), 80);
+        EXPECT_EQ(dynamic_cast<SqlitePreferencesStore&>(*store).UnwrittenCount(), 2u);
+        std::vector<LogLine> errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << "one line for the streak, not one per flush";
+        EXPECT_THAT(errors[0].text, HasSubstr("could not write 2 changes"));
+        EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key = 'CoinsCount'"), "100");
+        other.Execute("COMMIT");
+    }
+    store->Flush();
+    EXPECT_EQ(dynamic_cast<SqlitePreferencesStore&>(*store).UnwrittenCount(), 0u);
+    RawConnection reader(_path);
+    EXPECT_EQ(reader.Text("SELECT value FROM preferences WHERE key = 'CoinsCount'"), "80");
+    EXPECT_EQ(reader.Text("SELECT value FROM preferences WHERE key = 'Machine_Paid'"), "20");
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+struct StoredRow {
+    std::string what;
+    // Type column, then the value as SQL.
+    int type;
+    std::string value;
+    std::function<bool(PreferencesStore&)> readsTheDefault;
+};
+
+// Rows a hand-edited or foreign file can hold: each reads as the caller's
+// default with one line naming the key, however often it is read.
+TEST_F(SqlitePreferencesStoreTest, OutOfRangeOrWrongTypedValuesGiveTheDefaultWithOneWarning) {
+    const StoredRow rows[] = {
+        {"integer past 32 bits", 0, "4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"integer below 32 bits", 0, "-4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"text under an integer", 0, "'ten'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real under an integer", 0, "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real read as an integer", 1, "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"text read as an integer", 2, "'7'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real past the float range", 1, "1e300", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
+        {"text under a real", 1, "'x'", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
+        {"integer read as a text", 0, "3", [](PreferencesStore& s) { return s.GetString("k", "d") == "d"; }},
+        {"unknown type", 7, "3", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+    };
+    OpenExpectingSqlite(_path);
+    for (const StoredRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        {
+            RawConnection editor(_path);
+            editor.Execute("INSERT OR REPLACE INTO preferences (key, type, value) VALUES ('k', " +
+                           std::to_string(row.type) + ", " + row.value + ")");
+        }
+        auto store = OpenExpectingSqlite(_path);
+        EXPECT_TRUE(row.readsTheDefault(*store));
+        EXPECT_TRUE(row.readsTheDefault(*store));
+        EXPECT_TRUE(store->HasKey("k")) << "kept, not deleted";
+        std::vector<LogLine> errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0].text, HasSubstr("the value of 'k'"));
+    }
+    // Values at the edges of their types are no fault.
+    {
+        RawConnection editor(_path);
+        editor.Execute("INSERT OR REPLACE INTO preferences (key, type, value) VALUES ('max', 0, 2147483647), "
+                       "('min', 0, -2147483648), ('whole', 1, 3)");
+    }
+    auto store = OpenExpectingSqlite(_path);
+    EXPECT_EQ(store->GetInt("max"), 2147483647);
+    EXPECT_EQ(store->GetInt("min"), -2147483647 - 1);
+    EXPECT_EQ(store->GetFloat("whole"), 3.0f);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+// Root may write anywhere, so the check runs as an unprivileged user there; in
+// a forked child, which reports through its exit status.
+void ExpectReadOnlyPlay(const fs::path& path) {
+    Log::TakeCaptured();
+    if (getuid() == 0 && setuid(65534) != 0) {
+        _exit(10);
+    }
+    auto store = SqlitePreferencesStore::Open(path);
+    auto* sqlite = dynamic_cast<SqlitePreferencesStore*>(store.get());
+    if (sqlite == nullptr || !sqlite->IsReadOnly()) {
+        _exit(11);
+    }
+    if (store->GetInt("CoinsCount") != 365) {
+        _exit(12);
+    }
+    store->SetInt("CoinsCount", 300);
+    store->Flush();
+    store->Flush();
+    if (store->GetInt("CoinsCount") != 300) {
+        _exit(13);
+    }
+    store.reset();
+    int lines = 0;
+    bool saidSo = false;
+    for (const LogLine& line : Log::TakeCaptured()) {
+        lines += line.level == LogLevel::ERROR ? 1 : 0;
+        saidSo = saidSo || line.text.find("progress will not be saved") != std::string::npos;
+    }
+    _exit(lines == 1 && saidSo ? 0 : 14);
+}
+
+// A store that cannot be written once showed a fresh park although it was
+// intact, and logged an error line for every write.
+TEST_F(SqlitePreferencesStoreTest, AStoreThatCannotBeWrittenIsPlayedFromAndSaysSoOnce) {
+    OpenExpectingSqlite(_path)->SetInt("CoinsCount", 365);
+    ASSERT_FALSE(fs::exists(WithSuffix(_path, "-wal"))) << "closed cleanly, as after a game";
+    // Unprivileged, the folder and the file are read-only both (root's, 0755 and 0644).
+    if (getuid() != 0) {
+        chmod(_path.c_str(), 0444);
+        chmod(_folder.Path().c_str(), 0555);
+    }
+    EXPECT_EXIT(ExpectReadOnlyPlay(_path), testing::ExitedWithCode(0), "");
+    chmod(_folder.Path().c_str(), 0755);
+    chmod(_path.c_str(), 0644);
+    EXPECT_EQ(OpenExpectingSqlite(_path)->GetInt("CoinsCount"), 365) << "the file is unchanged";
+    Errors();
+}
 
 TEST_F(SqlitePreferencesStoreTest, ASecondRecoveryKeepsTheFirstFileAside) {
     WriteBytes(WithSuffix(_path, ".corrupt-1"), "first damaged file");

@@ -19,6 +19,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Objects.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -153,24 +154,22 @@ public:
     static constexpr int Stale = 999;
 };
 
-// The registrations read earlier ones back from the registry: each service must
-// be built from what this start-up registered before it, never from a slot's
-// earlier content.
-TEST_F(GameStateMachineTest, EachServiceIsBuiltFromTheServicesRegisteredBeforeIt) {
+// The registrations read earlier ones back from the registry. A slot filled
+// before start-up keeps what it holds (components may already point at it): the
+// start-up's own service is refused with one error line, and the services after
+// it are built from the one that stayed.
+TEST_F(GameStateMachineTest, EachServiceIsBuiltFromTheServiceThatHoldsItsSlot) {
     AllServices::Container().RegisterSingle<IAssetProvider>(std::make_unique<StaleAssetProvider>());
     AllServices::Container().RegisterSingle<ISaveLoadService>(std::make_unique<StaleSaveLoad>());
 
     Machine();
 
-    // The variables read the real store, not the stale facade (which answers 999),
-    // and the factories build through the real asset provider.
     AllServices& services = AllServices::Container();
-    EXPECT_EQ(services.Single<IGameVariables>()->CoinsCount(), 10);
-    engine::SceneObject* hud = services.Single<IGameFactory>()->CreateHud();
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->Name(), "Hud");
-    EXPECT_NE(services.Single<IItemsFactory>()->CreateMoneyItem({0.0f, 0.0f, 0.0f}, 5), nullptr);
-    EXPECT_TRUE(services.Single<IBorderArrowFactory>()->CreateArrow().Alive());
+    EXPECT_EQ(services.Single<IGameVariables>()->CoinsCount(), StaleSaveLoad::Stale);
+    EXPECT_EQ(services.Single<IGameFactory>()->CreateHud(), nullptr) << "built through the provider that stayed";
+    EXPECT_THAT(TakeErrors(),
+                ::testing::ElementsAre(::testing::HasSubstr("Service IAssetProvider is already registered"),
+                                       ::testing::HasSubstr("Service ISaveLoadService is already registered")));
 }
 
 struct TransitionCase {

@@ -3,9 +3,12 @@
 #include "services/IAssetProvider.h"
 #include "services/SaveLoadService.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using nestwild::services::AllServices;
 using nestwild::services::IAssetProvider;
@@ -63,15 +66,24 @@ TEST_F(AllServicesTest, EveryPathReachesTheSameSlot) {
     EXPECT_EQ(AllServices::Implementation<IAssetProvider>::ServiceInstance.get(), registered);
 }
 
-TEST_F(AllServicesTest, RegisteringAgainReplacesAndReleasesTheFirst) {
+// Components hold plain pointers to the services they fetched: replacing one
+// under them once left them pointing at freed memory.
+TEST_F(AllServicesTest, ASecondRegistrationIsRefusedWithOneErrorLineAndTheFirstStays) {
     AllServices& services = AllServices::Container();
-    services.RegisterSingle<IAssetProvider>(std::make_unique<CountedAssetProvider>(destroyed));
-    auto second = std::make_unique<CountedAssetProvider>(destroyed);
-    IAssetProvider* secondPointer = second.get();
-    services.RegisterSingle<IAssetProvider>(std::move(second));
+    auto first = std::make_unique<CountedAssetProvider>(destroyed);
+    IAssetProvider* held = first.get();
+    EXPECT_TRUE(services.RegisterSingle<IAssetProvider>(std::move(first)));
 
-    EXPECT_EQ(services.Single<IAssetProvider>(), secondPointer);
-    EXPECT_EQ(destroyed, 1);
+    engine::Log::StartCapture();
+    EXPECT_FALSE(services.RegisterSingle<IAssetProvider>(std::make_unique<CountedAssetProvider>(destroyed)));
+    std::vector<engine::LogLine> lines = engine::Log::TakeCaptured();
+    engine::Log::StopCapture();
+
+    EXPECT_EQ(services.Single<IAssetProvider>(), held);
+    EXPECT_EQ(destroyed, 1) << "the refused one is released, the first is not";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::LogLevel::ERROR);
+    EXPECT_EQ(lines[0].text, "Service IAssetProvider is already registered; the second registration was refused");
 }
 
 TEST_F(AllServicesTest, SlotsAreIndependentAndResetEmptiesThemAll) {
