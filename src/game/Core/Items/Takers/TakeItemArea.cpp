@@ -5,6 +5,8 @@
 #include "Core/Items/Item.h"
 #include "Core/Items/Takers/ItemTaker.h"
 #include "Core/Items/Takers/TriggerObserver.h"
+#include "Infrastructure/SaveLoad/SaveUnit.h"
+#include "Infrastructure/Services/AllServices.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -109,6 +111,9 @@ void TakeItemArea::Collect(ItemTaker& taker) {
     }
     Item* item = _desiredItem.Get();
     IItemGiver* giver = _currentGiver.Get();
+    // Where both ends keep what they hold (storages, savers), the item is saved
+    // on one side only: never on both, never on neither.
+    SaveUnit unit(AllServices::Container().Single<ISaveLoadService>());
     if (item != nullptr && giver != nullptr && taker.TryTakeItem(*item)) {
         giver->RemoveItem(*item);
     }

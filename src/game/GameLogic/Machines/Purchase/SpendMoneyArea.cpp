@@ -7,6 +7,7 @@
 #include "GameLogic/Machines/Purchase/ActivatableZone.h"
 #include "GameLogic/Machines/Purchase/MachineActivator.h"
 #include "Infrastructure/GameVariables/IGameVariables.h"
+#include "Infrastructure/SaveLoad/SaveUnit.h"
 #include "Infrastructure/Services/RequireService.h"
 
 #include "engine/core/SceneObject.h"
@@ -42,6 +43,7 @@ void SpendMoneyArea::OnCreate() {
 void SpendMoneyArea::Construct() {
     _gameVariable = &RequireService<IGameVariables>("IGameVariables");
     _itemFactory = &RequireService<IItemsFactory>("IItemsFactory");
+    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
 }
 
 void SpendMoneyArea::OnTriggerEntered(engine::Collider& other) {
@@ -89,6 +91,10 @@ void SpendMoneyArea::SpendMoney() {
         return;
     }
     const int installment = NextInstallment();
+    // The coins leave the balance and arrive in the machine in one commit (with
+    // the machine's own flags when this installment builds it): a game killed
+    // in between would otherwise lose them.
+    SaveUnit unit(_saveLoadService);
     if (installment == 0 || !_gameVariable->TrySpendCoins(installment)) {
         return;
     }

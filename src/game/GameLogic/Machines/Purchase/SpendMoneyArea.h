@@ -5,6 +5,7 @@
 
 class ActivatableZone;
 class IGameVariables;
+class ISaveLoadService;
 class IItemsFactory;
 class ItemsCollection;
 class MachineActivator;
@@ -36,6 +37,7 @@ private:
     float _spendCollDownTimer = 0.0f;
     float _startSpendTimer = 0.0f;
     IGameVariables* _gameVariable = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     IItemsFactory* _itemFactory = nullptr;
     engine::Ref<Player> _player;
 };

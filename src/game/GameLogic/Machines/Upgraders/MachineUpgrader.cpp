@@ -4,6 +4,7 @@
 #include "GameLogic/Machines/Upgraders/IUpgreadable.h"
 #include "GameLogic/UI/Utils/AbbrevationUtility.h"
 #include "Infrastructure/GameVariables/IGameVariables.h"
+#include "Infrastructure/SaveLoad/SaveUnit.h"
 #include "Infrastructure/Services/RequireService.h"
 
 #include "engine/core/SceneObject.h"
@@ -34,9 +35,16 @@ void MachineUpgrader::OnCreate() {
 
 void MachineUpgrader::Construct() {
     _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
 }
 
 void MachineUpgrader::OnStart() {
+    // Bought to the top in an earlier game: nothing is left to sell, so it stays
+    // off as it was when the last level was bought.
+    if (IsFullyUpgraded()) {
+        Owner().SetActive(false);
+        return;
+    }
     RefreshAffordable();
     ShowCost();
     SetIsOn(_previousMachine->IsCreated());
@@ -82,6 +90,8 @@ void MachineUpgrader::OnPointerReleased() {
         return;
     }
     std::optional<int> price = CurrentPrice();
+    // The price and the level it bought are kept together or not at all.
+    SaveUnit unit(_saveLoadService);
     if (_isActive && price && _gameVariables->TrySpendCoins(*price)) {
         Upgrade();
     } else {
@@ -93,7 +103,7 @@ void MachineUpgrader::Upgrade() {
     engine::Haptics::Pulse(engine::HapticKind::SUCCESS);
     IUpgreadable& upgreadable = *_upgreadableObject;
     upgreadable.SetLevel(upgreadable.Level() + 1);
-    if (upgreadable.Level() >= upgreadable.MaxLevel()) {
+    if (IsFullyUpgraded()) {
         Owner().SetActive(false);
         return;
     }
@@ -101,6 +111,11 @@ void MachineUpgrader::Upgrade() {
     // The purchase's own coin change came before the level rose and compared the
     // balance with the old price; the new price is the one to show.
     RefreshAffordable();
+}
+
+bool MachineUpgrader::IsFullyUpgraded() const {
+    const IUpgreadable* upgreadable = _upgreadableObject.Get();
+    return upgreadable != nullptr && upgreadable->Level() >= upgreadable->MaxLevel();
 }
 
 std::optional<int> MachineUpgrader::CurrentPrice() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class IGameVariables;
+class ISaveLoadService;
 class IUpgreadable;
 
 namespace engine {
@@ -43,6 +44,7 @@ private:
     void RefreshAffordable();
     void ShowCost();
     void Upgrade();
+    bool IsFullyUpgraded() const;
     // The price of the next level; empty with nothing to upgrade or a level the
     // price list does not reach, which is then not for sale.
     std::optional<int> CurrentPrice() const;
@@ -62,4 +64,5 @@ private:
     bool _isClicked = false;
     double _pressTime = 0.0;
     IGameVariables* _gameVariables = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
 };

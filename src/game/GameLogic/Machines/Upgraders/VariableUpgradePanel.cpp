@@ -2,6 +2,7 @@
 
 #include "GameLogic/UI/Utils/AbbrevationUtility.h"
 #include "Infrastructure/GameVariables/IGameVariables.h"
+#include "Infrastructure/SaveLoad/SaveUnit.h"
 #include "Infrastructure/SaveLoad/SaveableVariable.h"
 #include "Infrastructure/Services/RequireService.h"
 
@@ -31,6 +32,7 @@ void VariableUpgradePanel::OnCreate() {
 
 void VariableUpgradePanel::Construct() {
     _gameVariables = &RequireService<IGameVariables>("IGameVariables");
+    _saveLoadService = &RequireService<ISaveLoadService>("ISaveLoadService");
 }
 
 void VariableUpgradePanel::OnStart() {
@@ -67,6 +69,8 @@ void VariableUpgradePanel::RefreshButton() {
 void VariableUpgradePanel::Upgrade() {
     const int level = _variable->Value();
     std::optional<int> price = PriceOfNextLevel(level);
+    // The price and the level it bought are kept together or not at all.
+    SaveUnit unit(_saveLoadService);
     if (!price || !_gameVariables->TrySpendCoins(*price)) {
         return;
     }

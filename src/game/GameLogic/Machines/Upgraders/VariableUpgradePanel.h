@@ -7,6 +7,7 @@
 #include <vector>
 
 class IGameVariables;
+class ISaveLoadService;
 class SaveableVariable;
 
 namespace engine {
@@ -41,4 +42,5 @@ private:
     engine::Ref<engine::Label> _costText;
     engine::Ref<engine::Button> _upgreadButton;
     IGameVariables* _gameVariables = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
 
 #include <string_view>
 #include <vector>
 
 class IBorderArrowFactory;
+class IGameVariables;
 class ISaveLoadService;
 class Item;
 class ItemsCollection;
@@ -23,8 +23,10 @@ class Machine;
 namespace Internal::GameLogic::Machines::StartMoney::Scripts {
 
 // The pile of money lying in the park at the very first start. Taking from it
-// opens the first machine; once its money has reached the player it never comes
-// back.
+// opens the first machine. The first item taken credits the whole pile and marks
+// it collected in one commit, so a killed game neither gives the pile twice nor
+// loses it; the items still lying there are then only its picture, and the pile
+// goes once they have all been taken.
 class StartMoney : public engine::Component {
 public:
     static constexpr std::string_view IsStartMoneyCollectedSaveKey = "IsStartMoneyCollected";
@@ -32,16 +34,16 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnQuitting() override;
     void OnDestroy() override;
 
 private:
     void Construct();
+    bool IsCollected() const;
     void LayOutPile();
     void PointArrowAtPile();
     void OnItemTaken(Item& item);
-    void MarkCollected();
-    engine::Routine AwaitDelivery();
+    void CollectPile();
+    void OpenFirstMachine();
     void DestroyArrow();
 
     int _cost = 0;
@@ -51,12 +53,10 @@ private:
     float _destroyDelay = 3.0f;
 
     ISaveLoadService* _saveLoadService = nullptr;
+    IGameVariables* _gameVariables = nullptr;
     IBorderArrowFactory* _arrowFactory = nullptr;
     engine::Ref<BorderArrows::BorderArrow> _arrow;
-    // Taken from the pile, their coins not yet credited.
-    std::vector<engine::Ref<Item>> _itemsInFlight;
-    bool _isAwaitingDelivery = false;
-    bool _isQuitting = false;
+    bool _isCollected = false;
 };
 
 } // namespace Internal::GameLogic::Machines::StartMoney::Scripts
