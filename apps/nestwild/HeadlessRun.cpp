@@ -2,6 +2,7 @@
 
 #include "Autoplay.h"
 #include "GameSetup.h"
+#include "KillSwitchStore.h"
 #include "RunServices.h"
 #include "StateHash.h"
 
@@ -108,7 +109,13 @@ int HeadlessRun::Run() {
                 if (autoplay) {
                     autoplay->BeforeFrame();
                 }
+                if (services.KillSwitch() != nullptr && frame == *_options.killAtFrame) {
+                    services.KillSwitch()->Arm();
+                }
                 engine.Frame(FrameTime);
+                if (services.KillSwitch() != nullptr && services.KillSwitch()->IsArmed()) {
+                    KillSwitchStore::Kill();
+                }
                 if (autoplay) {
                     autoplay->AfterFrame();
                 }

@@ -107,6 +107,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.windowSize = size;
+        } else if (argument == "--kill-at-frame") {
+            const std::string* text = value("a frame number");
+            int frame = 0;
+            if (text == nullptr || !ParseNumber(*text, frame) || frame < 0) {
+                error = error.empty() ? "--kill-at-frame needs a whole number of at least 0" : error;
+                return std::nullopt;
+            }
+            options.killAtFrame = frame;
         } else if (argument == "--no-vsync") {
             options.vsync = false;
         } else if (argument == "--screenshot-at") {
@@ -141,5 +149,6 @@ std::string Options::Usage() {
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
+           "  --kill-at-frame N for the kill test: SIGKILL after the first commit of frame N or later\n"
            "  --help            this text\n";
 }

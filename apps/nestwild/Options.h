@@ -35,6 +35,9 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
     std::vector<TimedScreenshot> screenshots;
+    // For the kill test: at this frame (headless) the process kills itself after
+    // the next commit of the store, or at the end of the frame.
+    std::optional<int> killAtFrame;
 
     // Parses argv; on a bad option answers nullopt with `error` set.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

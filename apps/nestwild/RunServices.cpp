@@ -1,5 +1,7 @@
 #include "RunServices.h"
 
+#include "KillSwitchStore.h"
+
 #include "engine/core/App.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/platform/Random.h"
@@ -18,6 +20,11 @@ RunServices::RunServices(const Options& options) {
     }
     _store = engine::SqlitePreferencesStore::Open(options.savePath ? std::filesystem::path(*options.savePath)
                                                                    : engine::SqlitePreferencesStore::DefaultPath());
+    if (options.killAtFrame) {
+        auto killSwitch = std::make_unique<KillSwitchStore>(std::move(_store));
+        _killSwitch = killSwitch.get();
+        _store = std::move(killSwitch);
+    }
     engine::App::SetPreferences(_store.get());
 }
 

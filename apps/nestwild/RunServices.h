@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class KillSwitchStore;
+
 namespace engine {
 class PreferencesStore;
 }
@@ -19,6 +21,10 @@ public:
     RunServices(const RunServices&) = delete;
     RunServices& operator=(const RunServices&) = delete;
 
+    // The store's kill switch when --kill-at-frame asks for one, else null.
+    KillSwitchStore* KillSwitch() const { return _killSwitch; }
+
 private:
     std::unique_ptr<engine::PreferencesStore> _store;
+    KillSwitchStore* _killSwitch = nullptr;
 };

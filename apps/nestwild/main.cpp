@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
         std::cout << Options::Usage();
         return 0;
     }
-    // The autoplay player drives the scripted input of a headless run.
-    if (options->autoplay) {
+    // The autoplay player drives the scripted input of a headless run, and the
+    // kill test counts the frames of one.
+    if (options->autoplay || options->killAtFrame) {
         options->headless = true;
     }
     if (!options->headless && !HasDisplay()) {
