@@ -5,8 +5,9 @@
 #   scripts/kill_test.sh [-n TRIALS] [-b NESTWILD] [-s SEED]
 #
 # Each trial plays the park from a fresh store and kills the game at a frame
-# drawn from FIRST_FRAME..LAST_FRAME (after the first commit of that frame, so
-# the kill falls between two saves when the frame saves anything). It then
+# drawn from FIRST_FRAME..LAST_FRAME, right after the first commit from that
+# frame on, so that the kill falls between two saves, where a purchase written
+# in two commits loses its coins. It then
 # checks the file (PRAGMA quick_check), starts the game again on it, and checks
 # what the relaunch left:
 #   - coins held + every paid sum = every coin ever collected (the fresh

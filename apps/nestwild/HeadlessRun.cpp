@@ -113,9 +113,6 @@ int HeadlessRun::Run() {
                     services.KillSwitch()->Arm();
                 }
                 engine.Frame(FrameTime);
-                if (services.KillSwitch() != nullptr && services.KillSwitch()->IsArmed()) {
-                    KillSwitchStore::Kill();
-                }
                 if (autoplay) {
                     autoplay->AfterFrame();
                 }
@@ -129,6 +126,10 @@ int HeadlessRun::Run() {
                 _finalStateHash = StateHash::OfRunningGame().Hex();
                 _out << "state-hash " << *_finalStateHash << "\n";
             }
+        }
+        // Armed, and nothing was committed after: the kill comes where the run ends.
+        if (services.KillSwitch() != nullptr && services.KillSwitch()->IsArmed()) {
+            KillSwitchStore::Kill();
         }
         engine.Quit();
     }

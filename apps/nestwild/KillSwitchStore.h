@@ -8,8 +8,8 @@
 
 // For the kill test only (--kill-at-frame): the game's own store, with a switch
 // that ends the process by SIGKILL right after the next commit once armed. A
-// kill there falls between two saves of one frame, where a purchase written in
-// two commits would lose coins; a frame without a commit is ended at its end.
+// kill there falls between two saves, where a purchase written in two commits
+// would lose its coins; a kill between frames would never see that.
 class KillSwitchStore final : public engine::PreferencesStore {
 public:
     explicit KillSwitchStore(std::unique_ptr<engine::PreferencesStore> store) : _store(std::move(store)) {}

@@ -149,6 +149,6 @@ std::string Options::Usage() {
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
-           "  --kill-at-frame N for the kill test: SIGKILL after the first commit of frame N or later\n"
+           "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";
 }

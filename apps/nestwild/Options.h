@@ -35,8 +35,8 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
     std::vector<TimedScreenshot> screenshots;
-    // For the kill test: at this frame (headless) the process kills itself after
-    // the next commit of the store, or at the end of the frame.
+    // For the kill test: from this frame on (headless) the process kills itself
+    // right after the next commit of the store, or at the end of the run.
     std::optional<int> killAtFrame;
 
     // Parses argv; on a bad option answers nullopt with `error` set.
