@@ -4,9 +4,11 @@
 #include "Infrastructure/DebugTools/DevModeHud.h"
 #include "Infrastructure/GameBootstrapper.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PreferencesStore.h"
 
 namespace {
 
@@ -21,6 +23,13 @@ std::filesystem::path AssetsRoot(const Options& options) {
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
     RegisterGameComponents(_runtime.Registry());
+}
+
+void GameSetup::PrepareFreshStart() {
+    ResetGameStatics();
+    engine::App::Reset();
+    engine::App::Preferences().DeleteAll();
+    engine::App::Preferences().Flush();
 }
 
 bool GameSetup::Start() {
