@@ -23,6 +23,7 @@ std::filesystem::path AssetsRoot(const Options& options) {
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
     RegisterGameComponents(_runtime.Registry());
+    InstallGameLoadChecks(_runtime.Templates().Validator());
 }
 
 void GameSetup::PrepareFreshStart() {

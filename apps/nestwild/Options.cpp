@@ -49,6 +49,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--check-assets") {
+            options.checkAssets = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--dev") {
@@ -148,6 +150,7 @@ std::string Options::Usage() {
            "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
+           "  --check-assets    validate every scene and template (stored keys included), one line per problem\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
            "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";

@@ -18,6 +18,8 @@ struct TimedScreenshot {
 // rule of the game.
 struct Options {
     bool help = false;
+    // Validate every scene and template instead of playing.
+    bool checkAssets = false;
     bool headless = false;
     std::optional<int> frames;
     std::optional<float> seconds;

@@ -1,3 +1,4 @@
+#include "AssetCheck.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "WindowRun.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << Options::Usage();
         return 0;
+    }
+    if (options->checkAssets) {
+        return AssetCheck(*options).Run(std::cout);
     }
     // The autoplay player drives the scripted input of a headless run, and the
     // kill test counts the frames of one.

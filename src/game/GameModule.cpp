@@ -10,8 +10,11 @@
 #include "GameLogic/Machines/MachinesModule.h"
 #include "GameLogic/UI/ShowHideModule.h"
 #include "Infrastructure/InfrastructureModule.h"
+#include "StoredKeyRegistry.h"
 #include "Utils/SceneBehavioursModule.h"
 #include "Utils/UtilsModule.h"
+
+#include "engine/data/PlanValidator.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInfrastructureComponents(registry);
@@ -26,6 +29,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterHeroComponents(registry);
     RegisterMachinesComponents(registry);
     RegisterMachineChainComponents(registry);
+}
+
+void InstallGameLoadChecks(engine::PlanValidator& validator) {
+    validator.AddSceneCheck(&StoredKeyRegistry::CheckScene);
 }
 
 void ResetGameStatics() {

@@ -22,7 +22,10 @@ protected:
         (void)registered;
         ResetGameStatics();
         RuntimeFixture::SetUp();
-        OnEngineStarted([this](engine::Engine&) { RegisterGameComponents(Runtime().Registry()); });
+        OnEngineStarted([this](engine::Engine&) {
+            RegisterGameComponents(Runtime().Registry());
+            InstallGameLoadChecks(Runtime().Templates().Validator());
+        });
     }
 
     // Runs one frame with `action` done in its update step, where components do
