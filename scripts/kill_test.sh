@@ -66,7 +66,7 @@ trap 'rm -rf "$work"' EXIT
 
 stored() { # key default
     local value
-    value="$(sqlite3 "$store" "SELECT value FROM preferences WHERE key = '$1'")"
+    value="$(sqlite3 "$store" "SELECT value FROM preferences WHERE key = '$1'" 2> /dev/null)"
     echo "${value:-$2}"
 }
 

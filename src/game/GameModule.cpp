@@ -1,5 +1,6 @@
 #include "GameModule.h"
 
+#include "AuthoredPriceCheck.h"
 #include "BorderArrows/BorderArrowsModule.h"
 #include "Core/Items/ItemsModule.h"
 #include "Core/Items/ItemsPresentationModule.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
 void InstallGameLoadChecks(engine::PlanValidator& validator) {
     validator.AddSceneCheck(&StoredKeyRegistry::CheckScene);
+    validator.AddSceneCheck(&AuthoredPriceCheck::CheckScene);
 }
 
 void ResetGameStatics() {

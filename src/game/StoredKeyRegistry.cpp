@@ -5,6 +5,7 @@
 #include "GameLogic/Machines/StartMoney/Scripts/StartMoney.h"
 #include "Infrastructure/GameVariables/GameVariables.h"
 #include "Infrastructure/SaveLoad/SaveableVariable.h"
+#include "PlanFields.h"
 
 #include "engine/data/BuildPlan.h"
 
@@ -16,17 +17,8 @@ using Internal::GameLogic::Machines::StartMoney::Scripts::StartMoney;
 
 namespace {
 
-const engine::PlanValue* FieldOf(const engine::ComponentPlan& component, std::string_view name) {
-    for (const engine::PlanField& field : component.fields) {
-        if (field.name == name) {
-            return &field.value;
-        }
-    }
-    return nullptr;
-}
-
 template <class T> T FieldOr(const engine::ComponentPlan& component, std::string_view name, T fallback) {
-    const engine::PlanValue* value = FieldOf(component, name);
+    const engine::PlanValue* value = PlanFieldOf(component, name);
     const T* held = value != nullptr ? std::get_if<T>(&value->data) : nullptr;
     return held != nullptr ? *held : fallback;
 }
@@ -34,7 +26,7 @@ template <class T> T FieldOr(const engine::ComponentPlan& component, std::string
 // The name of the object a reference field points at; empty when it points nowhere.
 std::string ReferencedName(const engine::BuildPlan& plan, const engine::ComponentPlan& component,
                            std::string_view name) {
-    const engine::PlanValue* value = FieldOf(component, name);
+    const engine::PlanValue* value = PlanFieldOf(component, name);
     const auto* reference = value != nullptr ? std::get_if<engine::PlanReference>(&value->data) : nullptr;
     if (reference == nullptr || reference->kind == engine::PlanReference::Kind::NONE || reference->object < 0) {
         return {};
