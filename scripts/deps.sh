@@ -25,6 +25,7 @@ packages=(
     clang-format-19 clang-tidy-19
     mold
     python3
+    sqlite3 jq  # the kill test reads the store and the scene
 )
 
 missing=()

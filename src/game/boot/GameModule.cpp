@@ -2,8 +2,10 @@
 // stored stay exactly as scenes and saves spell them (tests/game/boot/RegisteredNames.txt pins them).
 #include "boot/GameModule.h"
 
+#include "boot/AuthoredPriceCheck.h"
 #include "boot/GameLogicModule.h"
 #include "boot/InfrastructureModule.h"
+#include "boot/StoredKeyRegistry.h"
 #include "characters/CharactersModule.h"
 #include "characters/HeroModule.h"
 #include "items/ItemsModule.h"
@@ -14,6 +16,8 @@
 #include "ui/ShowHideModule.h"
 #include "utils/SceneBehavioursModule.h"
 #include "utils/UtilsModule.h"
+
+#include "engine/data/PlanValidator.h"
 
 namespace nestwild::boot {
 
@@ -30,6 +34,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     characters::RegisterHeroComponents(registry);
     machines::RegisterMachinesComponents(registry);
     machines::RegisterMachineChainComponents(registry);
+}
+
+void InstallGameLoadChecks(engine::PlanValidator& validator) {
+    validator.AddSceneCheck(&StoredKeyRegistry::CheckScene);
+    validator.AddSceneCheck(&AuthoredPriceCheck::CheckScene);
 }
 
 void ResetGameStatics() {
