@@ -12,6 +12,7 @@
 #include "items/ItemsPresentationModule.h"
 #include "machines/MachineChainModule.h"
 #include "machines/MachinesModule.h"
+#include "park/ParkModule.h"
 #include "ui/BorderArrowsModule.h"
 #include "ui/ShowHideModule.h"
 #include "utils/SceneBehavioursModule.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     characters::RegisterHeroComponents(registry);
     machines::RegisterMachinesComponents(registry);
     machines::RegisterMachineChainComponents(registry);
+    park::RegisterParkComponents(registry);
 }
 
 void InstallGameLoadChecks(engine::PlanValidator& validator) {
@@ -54,6 +56,7 @@ void ResetGameStatics() {
     characters::ResetHeroStatics();
     machines::ResetMachinesStatics();
     machines::ResetMachineChainStatics();
+    park::ResetParkStatics();
 }
 
 } // namespace nestwild::boot
