@@ -66,6 +66,7 @@ Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(inp
 
 void Autoplay::BeforeFrame() {
     const Player* hero = engine::FindFirst<Player>();
+    _heroFound = hero != nullptr;
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();

@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include "Autoplay.h"
+#include "AutoplayRecord.h"
 #include "GameSetup.h"
 #include "RunServices.h"
 #include "StateHash.h"
@@ -94,8 +95,10 @@ int HeadlessRun::Run() {
             AttachRenderer(engine, *surface);
         }
         std::optional<Autoplay> autoplay;
+        std::optional<AutoplayRecord> record;
         if (_options.autoplay) {
             autoplay.emplace(setup.Runtime().Scripted(), _out);
+            record.emplace(_out, FrameTime);
         }
         if (!setup.Start()) {
             status = 1;
@@ -111,6 +114,10 @@ int HeadlessRun::Run() {
                 engine.Frame(FrameTime);
                 if (autoplay) {
                     autoplay->AfterFrame();
+                    record->AfterFrame(autoplay->Idle());
+                    if (_options.untilComplete && record->ParkComplete()) {
+                        break;
+                    }
                 }
                 // Already logged where it happened; a half-built park does not run on.
                 if (!engine.LoadFailure().empty()) {
@@ -124,6 +131,11 @@ int HeadlessRun::Run() {
             }
         }
         engine.Quit();
+        std::string error;
+        if (record && _options.timelinePath && status == 0 && !record->Write(*_options.timelinePath, error)) {
+            engine::Log::EngineError(error);
+            status = 1;
+        }
     }
     return status;
 }

@@ -81,6 +81,27 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (argument == "--runs" || argument == "--jobs") {
+            const std::string* text = value("a whole number");
+            int count = 0;
+            if (text == nullptr || !ParseNumber(*text, count)) {
+                error = error.empty() ? argument + " needs a whole number" : error;
+                return std::nullopt;
+            }
+            (argument == "--runs" ? options.runs : options.jobs) = count;
+        } else if (argument == "--until-complete") {
+            options.untilComplete = true;
+        } else if (argument == "--timeline" || argument == "--report" || argument == "--patch" ||
+                   argument == "--charts") {
+            const std::string* text = value(argument == "--report" ? "a folder" : "a file path");
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            std::optional<std::string>& path = argument == "--timeline" ? options.timelinePath
+                                               : argument == "--report" ? options.reportDir
+                                               : argument == "--patch"  ? options.patchPath
+                                                                        : options.chartsDir;
+            path = *text;
         } else if (argument == "--save") {
             const std::string* text = value("a file path");
             if (text == nullptr) {
@@ -141,5 +162,13 @@ std::string Options::Usage() {
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
+           "  --timeline FILE   with --autoplay: write its timeline and milestones to FILE (JSON)\n"
+           "  --until-complete  with --autoplay: end the run once the whole park is built\n"
+           "  --report DIR      economy report: many seeded autoplays, CSV files and a page of charts in DIR\n"
+           "    --runs N        number of runs (default 32), seeds FIRST..FIRST+N-1 (--seed FIRST, default 1)\n"
+           "    --jobs J        runs at once (default: every core this process may use)\n"
+           "    --seconds S     simulated seconds per run (default 2400), or until the park is complete\n"
+           "    --patch FILE    JSON Patch over the scenes and templates; patched and unpatched runs side by side\n"
+           "    --charts DIR    folder with the chart library's uPlot.iife.min.js and uPlot.min.css\n"
            "  --help            this text\n";
 }

@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "ReportCommand.h"
 #include "WindowRun.h"
 
 #include <cstdlib>
@@ -19,7 +20,8 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     std::string error;
-    std::optional<Options> options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<Options> options = Options::Parse(arguments, error);
     if (!options) {
         std::cerr << "nestwild: " << error << "\n\n" << Options::Usage();
         return 2;
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << Options::Usage();
         return 0;
+    }
+    if (options->reportDir) {
+        return RunReportCommand(*options, arguments);
     }
     // The autoplay player drives the scripted input of a headless run.
     if (options->autoplay) {
