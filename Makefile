@@ -5,6 +5,7 @@
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
+# make test-browser  also installs chromium, then runs the report page's browser test
 
 JOBS ?= $(shell nproc)
 GAME_ARGS ?=
@@ -12,7 +13,7 @@ GAME_ARGS ?=
 LINT_BASE ?= HEAD~1
 BENCH_RESULTS := build/release/bench/results
 
-.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format
+.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format
 
 deps:
 	bash scripts/deps.sh
@@ -31,6 +32,13 @@ test-ci: deps
 	cmake --preset ci > /dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
+
+# Only this test needs a browser; deps leaves it out.
+test-browser:
+	bash scripts/deps.sh --browser
+	cmake --preset debug > /dev/null
+	cmake --build --preset debug --target nestwild -j $(JOBS)
+	ctest --preset debug -R nestwild_report_browser
 
 ifdef CI
 test: deps check-format test-ci lint-changed

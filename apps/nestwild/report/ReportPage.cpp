@@ -142,7 +142,7 @@ window.addEventListener("error", function (event) {
 <p class="note"><code id="command"></code></p>
 <div id="errors"></div>
 <h2>Coins over time</h2>
-<p class="note">Median across runs, the band from the 10th to the 90th percentile. A run that completed its park keeps its last value.</p>
+<p class="note">Median across runs, the band from the 10th to the 90th percentile. A run that completed its park early keeps its last value until the longest run of its kind ends.</p>
 <div class="chart" id="coins"></div>
 <h2>Built elements over time</h2>
 <p class="note">Median across runs, the band from the 10th to the 90th percentile.</p>
@@ -205,15 +205,20 @@ constexpr const char* PageEnd = R"html(;
                    axes: [{ label: "simulated seconds" }, { label: unit }] }, data);
     }
 
+    // Minutes and seconds are whole numbers: no ticks between them.
+    var wholeSteps = [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000];
+
     function lineChart(id, field, xLabel, yLabel) {
         var length = longest(function (v) { return v[field]; });
         var series = [{ label: xLabel }];
         var data = [range(length)];
         REPORT.variants.forEach(function (v, i) {
-            series.push({ label: v.label, stroke: colours[i], width: 2 });
+            series.push({ label: v.label, stroke: colours[i], width: 2, points: { size: 6 } });
             data.push(padded(v[field], length));
         });
-        plot(id, { scales: { x: { time: false } }, series: series, axes: [{ label: xLabel }, { label: yLabel }] }, data);
+        var fromZero = function (u, min, max) { return [0, max > 0 ? max * 1.1 : 1]; };
+        plot(id, { scales: { x: { time: false, range: [0.5, length + 0.5] }, y: { range: fromZero } }, series: series,
+                   axes: [{ label: xLabel, incrs: wholeSteps }, { label: yLabel }] }, data);
     }
 
     function milestoneNames() {
