@@ -10,6 +10,8 @@ namespace report {
 namespace {
 
 constexpr int BarWidth = 24;
+// Children print many lines a second; the eye needs far fewer.
+constexpr std::chrono::milliseconds RedrawEvery{100};
 
 std::string Duration(double seconds) {
     const auto whole = static_cast<long long>(std::llround(std::max(0.0, seconds)));
@@ -26,19 +28,25 @@ void ProgressBar::Update(int runsDone, double simulated, double finished) {
     const double total = _runs * _secondsPerRun;
     const double fraction = total > 0.0 ? std::clamp(finished / total, 0.0, 1.0) : 1.0;
     const int tenths = static_cast<int>(std::floor(fraction * 10.0));
-    if (!_terminal && tenths <= _tenthsShown) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_terminal ? now - _drawn < RedrawEvery && runsDone < _runs : tenths <= _tenthsShown) {
         return;
     }
     _tenthsShown = tenths;
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-    const std::string left = fraction > 0.0 ? Duration(elapsed * (1.0 - fraction) / fraction) : "?";
+    _drawn = now;
+    const double elapsed = std::chrono::duration<double>(now - _start).count();
+    // At the pace so far, if every run still going plays to its end: runs that
+    // complete their park early make it come sooner, never later.
+    const double pace = elapsed > 0.0 ? simulated / elapsed : 0.0;
+    const std::string left = pace > 0.0 ? Duration(std::max(0.0, total - finished) / pace) : "?";
     std::string line = "report: " + std::to_string(runsDone) + "/" + std::to_string(_runs) + " runs, " +
                        Duration(simulated) + " simulated, " + left + " left";
     if (_terminal) {
-        const int filled = static_cast<int>(std::lround(fraction * BarWidth));
-        line = "[" + std::string(filled, '#') + std::string(BarWidth - filled, '.') + "] " + line;
+        const auto filled = static_cast<std::size_t>(std::lround(fraction * BarWidth));
+        std::string bar(BarWidth, '.');
+        bar.replace(0, filled, filled, '#');
         // Blanks rub out the end of a longer line drawn before.
-        _out << "\r" << line << "    " << std::flush;
+        _out << "\r[" << bar << "] " << line << "    " << std::flush;
     } else {
         _out << line << "\n" << std::flush;
     }
