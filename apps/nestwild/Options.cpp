@@ -144,6 +144,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             return std::nullopt;
         }
     }
+    // Options of the autoplay and of the report mean nothing without them.
+    if ((options.timelinePath || options.untilComplete) && !options.autoplay) {
+        error = "--timeline and --until-complete need --autoplay";
+        return std::nullopt;
+    }
+    if ((options.runs || options.jobs || options.patchPath || options.chartsDir) && !options.reportDir) {
+        error = "--runs, --jobs, --patch and --charts need --report";
+        return std::nullopt;
+    }
     return options;
 }
 

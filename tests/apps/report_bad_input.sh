@@ -41,6 +41,12 @@ refused "a patch path that does not exist" \
     "$work/missing-path" --patch "$work/missing-path.json"
 refused "a patch file that does not exist" "no-patch.json: cannot be read" "$work/no-patch" --patch "$work/no-patch.json"
 
+# The report's and the recording's options alone would do nothing: refused.
+for options in "--runs 4" "--patch $work/missing-path.json" "--timeline $work/t.json" "--until-complete"; do
+    "$nestwild" --headless --frames 1 $options > /dev/null 2> "$work/err.log" && fail "$options alone was accepted"
+    grep -q "need --report\|need --autoplay" "$work/err.log" || fail "$options alone: '$(head -n 1 "$work/err.log")'"
+done
+
 # An earlier page would now describe other runs: it goes.
 mkdir -p "$work/no-charts"
 echo "old" > "$work/no-charts/index.html"

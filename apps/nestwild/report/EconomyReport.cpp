@@ -251,14 +251,14 @@ int EconomyReport::Run() {
     if (_settings.patch && !PatchAssets(patched)) {
         return 2;
     }
+    std::vector<std::pair<std::string, fs::path>> assets = {{BaseVariant, _settings.assetsRoot}};
+    if (_settings.patch) {
+        assets.emplace_back(PatchedVariant, patched);
+    }
     std::vector<RunPool::Job> jobs;
-    for (const char* variant : {BaseVariant, PatchedVariant}) {
-        if (variant == std::string(PatchedVariant) && !_settings.patch) {
-            continue;
-        }
+    for (const auto& [variant, root] : assets) {
         for (int i = 0; i < _settings.runs; ++i) {
-            const fs::path& assets = variant == std::string(PatchedVariant) ? patched : _settings.assetsRoot;
-            jobs.push_back(PlanRun(variant, _settings.firstSeed + static_cast<std::uint64_t>(i), assets));
+            jobs.push_back(PlanRun(variant, _settings.firstSeed + static_cast<std::uint64_t>(i), root));
         }
     }
     std::vector<ReportPage::Variant> variants;
