@@ -39,6 +39,9 @@ refused "a patch that is not JSON" "not-json.json: not JSON" "$work/bad-patch" -
 refused "a patch path that does not exist" \
     "missing-path.json: operation 1 (replace /templates/NoSuchTemplate.json/_cost): path does not exist" \
     "$work/missing-path" --patch "$work/missing-path.json"
+# Runs that fail are named with their first error line, and leave nothing.
+refused "runs that fail" "the base run with seed 1 failed (exit status 1): Cannot load scene 'BootScene'" \
+    "$work/failing" --assets "$(dirname "$0")/broken-assets"
 refused "a patch file that does not exist" "no-patch.json: cannot be read" "$work/no-patch" --patch "$work/no-patch.json"
 
 # The report's and the recording's options alone would do nothing: refused.
