@@ -6,6 +6,7 @@
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
 # make test-browser  also installs chromium, then runs the report page's browser test
+# make kill-test  the game killed at random frames while coins move, its store checked (TRIALS=100)
 
 JOBS ?= $(shell nproc)
 GAME_ARGS ?=
@@ -13,7 +14,9 @@ GAME_ARGS ?=
 LINT_BASE ?= HEAD~1
 BENCH_RESULTS := build/release/bench/results
 
-.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format
+TRIALS ?= 100
+
+.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format kill-test
 
 deps:
 	bash scripts/deps.sh
@@ -71,3 +74,8 @@ bench-baseline:
 
 format:
 	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i
+
+kill-test: deps
+	cmake --preset debug > /dev/null
+	cmake --build --preset debug --target nestwild -j $(JOBS)
+	bash scripts/kill_test.sh -n $(TRIALS)

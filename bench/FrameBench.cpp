@@ -1,8 +1,8 @@
 // One frame of the engine over many started components whose OnUpdate does
 // nothing: the cost of the frame loop's own bookkeeping.
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void BM_frame_idle_components(benchmark::State& state) {
     }
     state.counters["components"] = components;
 }
-BENCHMARK(BM_frame_idle_components)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frame_idle_components)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The same number of virtual calls in a plain loop, as the floor to compare with.
 void BM_frame_raw_virtual_calls(benchmark::State& state) {
@@ -47,6 +47,6 @@ void BM_frame_raw_virtual_calls(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_frame_raw_virtual_calls)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frame_raw_virtual_calls)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

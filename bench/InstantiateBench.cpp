@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Objects.h"
@@ -5,7 +6,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TemplateCatalogue.h"
-#include "engine/platform/Log.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/vec3.hpp>

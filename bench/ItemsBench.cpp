@@ -1,24 +1,28 @@
-// One frame of a park where items keep changing hands: 25 pairs of stacks stand
-// face to face, each stack with a take area that pulls from the other one, so
-// 50 take areas move 500 items among 50 collections and about 100 items are in
-// flight at any moment (a ballistic flight of 0.55 s against a take every
+// One frame of a park where items keep changing hands: pairs of stacks stand
+// face to face, each stack with a take area that pulls from the other one; at 25
+// pairs, 50 take areas move 500 items among 50 collections and about 100 items are
+// in flight at any moment (a ballistic flight of 0.55 s against a take every
 // 0.25 s plus a frame), while the stack viewers re-settle on every change.
 //
 // Beside it the same scene with the take areas disabled: the engine's frame over
 // the same objects, colliders and trigger volumes with nothing changing hands,
 // so the difference is what taking, flying and stacking cost.
 //
+// The number of pairs is the argument (25, 100, 400), to see how a frame grows
+// with the park; beside both, the collision library alone on the same colliders.
+//
 // Counters: in_flight (items registered and not yet arrived, averaged over the
 // measured frames), items and collections (what the park holds).
 
-#include "Core/Items/Item.h"
-#include "Core/Items/ItemsCollection.h"
-#include "Core/Items/Takers/TakeItemArea.h"
-#include "GameModule.h"
+#include "RawCollisionFloor.h"
+#include "boot/GameModule.h"
+#include "items/Item.h"
+#include "items/ItemsCollection.h"
+#include "items/TakeItemArea.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 #include "engine/runtime/EngineRuntime.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +35,6 @@
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int Pairs = 25;
 constexpr int ItemsPerStack = 10;
 constexpr int StackSize = 12;
 
@@ -75,9 +78,9 @@ std::string Stack(const std::string& id, float x, bool carrier) {
            children + "]}";
 }
 
-std::string Park() {
+std::string Park(int pairs) {
     std::string objects = R"({"name": "Filter", "id": "filter", "components": [{"type": "ItemFilter"}]})";
-    for (int pair = 0; pair < Pairs; ++pair) {
+    for (int pair = 0; pair < pairs; ++pair) {
         const float x = static_cast<float>(pair) * 10.0f;
         objects += ", " + Stack("p" + std::to_string(pair), x, false);
         objects += ", " + Stack("c" + std::to_string(pair), x + 1.5f, true);
@@ -88,20 +91,20 @@ std::string Park() {
 // The park built, stocked with boxes that are already in place, and started.
 class ItemsPark {
 public:
-    ItemsPark() : _runtime(_engine) {
+    explicit ItemsPark(int pairs) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
-        RegisterGameComponents(_runtime.Registry());
+        nestwild::boot::RegisterGameComponents(_runtime.Registry());
         if (auto error = _runtime.LoadProjectSettings()) {
             throw std::runtime_error(error->Text());
         }
-        if (auto error = _runtime.Scenes().AddToActiveScene("bench park", Park())) {
+        if (auto error = _runtime.Scenes().AddToActiveScene("bench park", Park(pairs))) {
             throw std::runtime_error(error->Text());
         }
-        for (ItemsCollection* collection : engine::FindAll<ItemsCollection>()) {
+        for (nestwild::items::ItemsCollection* collection : engine::FindAll<nestwild::items::ItemsCollection>()) {
             _collections.push_back(collection);
             for (int i = 0; i < ItemsPerStack; ++i) {
                 engine::SceneObject* box = engine::Instantiate(engine::TemplateRef{"Items/BoxItem"});
-                Item& item = *box->Get<Item>();
+                nestwild::items::Item& item = *box->Get<nestwild::items::Item>();
                 collection->TryRegisterItem(item, true);
                 collection->TryAddItem(item);
             }
@@ -110,7 +113,7 @@ public:
     }
 
     void DisableTakeAreas() {
-        for (TakeItemArea* area : engine::FindAll<TakeItemArea>()) {
+        for (nestwild::items::TakeItemArea* area : engine::FindAll<nestwild::items::TakeItemArea>()) {
             area->SetEnabled(false);
         }
     }
@@ -119,7 +122,7 @@ public:
 
     int InFlight() const {
         int flying = 0;
-        for (const ItemsCollection* collection : _collections) {
+        for (const nestwild::items::ItemsCollection* collection : _collections) {
             flying += collection->RegisteredCount();
         }
         return flying;
@@ -127,7 +130,7 @@ public:
 
     int Items() const {
         int items = 0;
-        for (const ItemsCollection* collection : _collections) {
+        for (const nestwild::items::ItemsCollection* collection : _collections) {
             items += collection->Count();
         }
         return items;
@@ -138,7 +141,7 @@ public:
 private:
     engine::Engine _engine;
     engine::EngineRuntime _runtime;
-    std::vector<ItemsCollection*> _collections;
+    std::vector<nestwild::items::ItemsCollection*> _collections;
 };
 
 void Report(benchmark::State& state, const ItemsPark& park, double flyingSum) {
@@ -147,12 +150,16 @@ void Report(benchmark::State& state, const ItemsPark& park, double flyingSum) {
     state.counters["collections"] = static_cast<double>(park.Collections());
 }
 
-void BM_frame_take_areas(benchmark::State& state) {
-    ItemsPark park;
-    // Three seconds to reach the steady flow of items.
+// Three seconds to reach the steady flow of items.
+void Settle(ItemsPark& park) {
     for (int frame = 0; frame < 180; ++frame) {
         park.Frame();
     }
+}
+
+void BM_frame_take_areas(benchmark::State& state) {
+    ItemsPark park(static_cast<int>(state.range(0)));
+    Settle(park);
     double flyingSum = 0.0;
     for (auto _ : state) {
         park.Frame();
@@ -160,14 +167,12 @@ void BM_frame_take_areas(benchmark::State& state) {
     }
     Report(state, park, flyingSum);
 }
-BENCHMARK(BM_frame_take_areas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frame_take_areas)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void BM_frame_take_areas_disabled(benchmark::State& state) {
-    ItemsPark park;
+    ItemsPark park(static_cast<int>(state.range(0)));
     park.DisableTakeAreas();
-    for (int frame = 0; frame < 180; ++frame) {
-        park.Frame();
-    }
+    Settle(park);
     double flyingSum = 0.0;
     for (auto _ : state) {
         park.Frame();
@@ -175,6 +180,28 @@ void BM_frame_take_areas_disabled(benchmark::State& state) {
     }
     Report(state, park, flyingSum);
 }
-BENCHMARK(BM_frame_take_areas_disabled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frame_take_areas_disabled)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// The floor: the collision library alone on a copy of the same colliders, taking
+// up the poses that our frame (run untimed) left, and stepping as often as our
+// frame did (five frames in six hold a physics step).
+void BM_frame_take_areas_raw_bullet(benchmark::State& state) {
+    ItemsPark park(static_cast<int>(state.range(0)));
+    Settle(park);
+    RawCollisionFloor floor;
+    double flyingSum = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        park.Frame();
+        floor.TakeUpPoses();
+        state.ResumeTiming();
+        floor.StepsOf(FrameSeconds);
+        flyingSum += park.InFlight();
+    }
+    Report(state, park, flyingSum);
+    state.counters["colliders"] = static_cast<double>(floor.Colliders());
+    state.counters["touching"] = floor.Touching();
+}
+BENCHMARK(BM_frame_take_areas_raw_bullet)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 } // namespace

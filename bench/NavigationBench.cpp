@@ -1,5 +1,6 @@
 // The navigation system's step 7 against the crowd library's bare update of the
 // same agents, and the cost of building a park-sized navmesh.
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavAgent.h"
@@ -7,7 +8,6 @@
 #include "engine/navigation/NavGround.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/platform/Log.h"
 
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>

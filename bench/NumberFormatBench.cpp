@@ -2,7 +2,7 @@
 // cached, beside ICU's own unum_formatDouble with the same pattern and locale in
 // the same run. Ours adds the shortest-digits step and the UTF-8 conversion.
 
-#include "engine/platform/NumberFormat.h"
+#include "engine/base/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/unum.h>

@@ -12,6 +12,7 @@
 // (of those, pairs without a body: always 0) and unfiltered_pairs (what the
 // broadphase alone would have handed to the narrowphase for the same scene).
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Body.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Log.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
@@ -323,6 +323,34 @@ void BM_physics_step_raw(benchmark::State& state) {
     state.counters["touching"] = static_cast<double>(raw.Touching());
 }
 BENCHMARK(BM_physics_step_raw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Unloading the park: every object of the scene freed with its colliders, against
+// the collision library's own world of the same colliders taken down (each object
+// out of the world, as its destructor does too). Both have stepped once, so the
+// pairs of the park exist when they go.
+void BM_teardown_colliders(benchmark::State& state) {
+    const Park park(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ours = std::make_unique<EnginePark>(park);
+        state.ResumeTiming();
+        ours.reset();
+    }
+    state.counters["colliders"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_teardown_colliders)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_teardown_colliders_raw_bullet(benchmark::State& state) {
+    const Park park(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto raw = std::make_unique<RawPark>(park, true);
+        state.ResumeTiming();
+        raw.reset();
+    }
+    state.counters["colliders"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_teardown_colliders_raw_bullet)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // Queries over the 2,000-collider park, from a walker's height in every direction.
 std::vector<glm::vec3> QueryPoints() {

@@ -2,8 +2,8 @@
 // through SQLite alone with the same table, journal and sync settings, in the same
 // run, because absolute times here drift by half from one run to the next.
 
-#include "engine/platform/Log.h"
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/SqlitePreferencesStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

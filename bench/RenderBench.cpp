@@ -7,8 +7,8 @@
 // of it; the pixels are drawn by the rasteriser's worker threads).
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_VIDEODRIVER=x11 build/release/bench/bench_Render
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"

@@ -1,8 +1,8 @@
 // One frame of the playable slice as the game runs it: the real start-up
 // (BootScene, then GameScene behind the curtain), the hero, the camera that
 // follows it, the chain of elements; made busier than a player's first minute:
-// 20 visitor-sized walkers (agent, kinematic capsule, a take area on a trigger
-// volume) cross the park between random points, and 10 purchase zones are open
+// 20, 100 or 400 visitor-sized walkers (agent, kinematic capsule, a take area on
+// a trigger volume) cross the park between random points, and 10 purchase zones are open
 // (the slice's five and five more from the same template), each with its
 // trigger, its price label and its border arrow.
 //
@@ -11,26 +11,30 @@
 // difference is what the game's own components cost per frame.
 //
 // And the autoplay's speed: the game binary built beside this one, run headless
-// with --autoplay for 120 simulated seconds, in simulated seconds per wall
-// second (start-up and the navmesh build included).
+// with --autoplay for 120 and 3600 simulated seconds, in simulated seconds per
+// wall second (start-up and the navmesh build included), beside a plain headless
+// run of the same length and seed.
 //
 // Counters: walkers (agents walking at the end), open_zones, components (in the park).
 
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/Purchase/MachineActivator.h"
-#include "GameModule.h"
-#include "Infrastructure/LoadingCurtain.h"
+#include "RawCollisionFloor.h"
+#include "RawCrowdFloor.h"
+#include "boot/GameModule.h"
+#include "boot/LoadingCurtain.h"
+#include "machines/Machine.h"
+#include "machines/MachineActivator.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/base/Log.h"
+#include "engine/base/MemoryPreferencesStore.h"
+#include "engine/base/Random.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferencesStore.h"
-#include "engine/platform/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/ui/UiComponents.h"
@@ -47,10 +51,9 @@
 
 namespace {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::machines::Machine;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int Walkers = 20;
 constexpr int ExtraZones = 5;
 // Walkers pick their goals inside the fenced ground.
 constexpr float WalkArea = 16.0f;
@@ -102,12 +105,12 @@ std::string Stall(int index, float x, float z) {
            id + R"(Model", "components": [{"type": "Shape", "size": [2, 1, 2]}]}]}]})";
 }
 
-std::string Crowd() {
+std::string Crowd(int walkers) {
     std::string objects = R"({"name": "Resources", "children": [
         {"name": "Prototype", "id": "resource", "components": [{"type": "ResourceTypeProperty"}]},
         {"name": "Filter", "id": "resources", "components": [
             {"type": "ItemFilter", "_containingProps": ["#resource/ResourceTypeProperty"]}]}]})";
-    for (int i = 0; i < Walkers; ++i) {
+    for (int i = 0; i < walkers; ++i) {
         objects += ", " + Walker(i, engine::Random::Between(-WalkArea, WalkArea),
                                  engine::Random::Between(-WalkArea, WalkArea));
     }
@@ -122,20 +125,20 @@ std::string Crowd() {
 // empty the pile).
 class SlicePark {
 public:
-    SlicePark() : _runtime(_engine) {
+    explicit SlicePark(int walkers) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
         engine::Random::Seed(7);
         _store.SetInt("IsStartMoneyCollected", 1);
         engine::App::SetPreferences(&_store);
-        RegisterGameComponents(_runtime.Registry());
+        nestwild::boot::RegisterGameComponents(_runtime.Registry());
         if (auto error = _runtime.LoadProjectSettings()) {
             throw std::runtime_error(error->Text());
         }
         Boot();
-        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd())) {
+        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd(walkers))) {
             throw std::runtime_error(error->Text());
         }
-        for (Machine* machine : engine::FindAll<Machine>()) {
+        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>()) {
             machine->OpenMachine();
         }
         for (engine::NavAgent* agent : engine::FindAll<engine::NavAgent>()) {
@@ -174,12 +177,17 @@ public:
         return disabled;
     }
 
+    static glm::vec3 RandomPoint() {
+        return {engine::Random::Between(-WalkArea, WalkArea), 0.0f, engine::Random::Between(-WalkArea, WalkArea)};
+    }
+
+    engine::Navigation& GetNavigation() { return *_engine.FindSystem<engine::Navigation>(); }
+
     // Walkers that have arrived set off for a new point, then the frame runs.
     void Frame() {
         for (engine::NavAgent* agent : _walkers) {
             if (!agent->HasPath()) {
-                agent->SetDestination(
-                    {engine::Random::Between(-WalkArea, WalkArea), 0.0f, engine::Random::Between(-WalkArea, WalkArea)});
+                agent->SetDestination(RandomPoint());
             }
         }
         _engine.Frame(FrameSeconds);
@@ -191,7 +199,8 @@ public:
             walking += agent->HasPath() ? 1 : 0;
         }
         int open = 0;
-        for (const MachineActivator* zone : engine::FindAll<MachineActivator>()) {
+        for (const nestwild::machines::MachineActivator* zone :
+             engine::FindAll<nestwild::machines::MachineActivator>()) {
             open += zone->Owner().ActiveInTree() ? 1 : 0;
         }
         int components = 0;
@@ -212,7 +221,7 @@ private:
         scenes.ActivatePending();
         for (int frame = 0; frame < 600; ++frame) {
             _engine.Frame(FrameSeconds);
-            const LoadingCurtain* curtain = engine::FindFirst<LoadingCurtain>();
+            const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>();
             if (scenes.ActiveSceneName() == "GameScene" && (curtain == nullptr || !curtain->Owner().ActiveInTree())) {
                 return;
             }
@@ -227,7 +236,7 @@ private:
 };
 
 void BM_slice_frame(benchmark::State& state) {
-    SlicePark park;
+    SlicePark park(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         park.Frame();
     }
@@ -238,10 +247,15 @@ double Fastest(const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 }
 
-BENCHMARK(BM_slice_frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_slice_frame)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_slice_frame_game_components_disabled(benchmark::State& state) {
-    SlicePark park;
+    SlicePark park(static_cast<int>(state.range(0)));
     const int disabled = park.DisableGameComponents();
     for (auto _ : state) {
         park.Frame();
@@ -249,7 +263,39 @@ void BM_slice_frame_game_components_disabled(benchmark::State& state) {
     park.Report(state);
     state.counters["disabled"] = disabled;
 }
-BENCHMARK(BM_slice_frame_game_components_disabled)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_slice_frame_game_components_disabled)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
+
+// The floor: the libraries alone on the same scene. The collision library on a
+// copy of its colliders (poses taken up from our frame, which runs untimed), and
+// the crowd library's own crowd with a copy of its walkers walking on its navmesh.
+void BM_slice_frame_raw_bullet_detour(benchmark::State& state) {
+    SlicePark park(static_cast<int>(state.range(0)));
+    RawCollisionFloor collisions;
+    engine::Navigation& navigation = park.GetNavigation();
+    RawCrowdFloor crowd(*navigation.Crowd(), navigation.Settings().maxAgentRadius, &SlicePark::RandomPoint);
+    for (auto _ : state) {
+        state.PauseTiming();
+        park.Frame();
+        collisions.TakeUpPoses();
+        crowd.Retarget();
+        state.ResumeTiming();
+        collisions.StepsOf(FrameSeconds);
+        crowd.Update(FrameSeconds);
+    }
+    state.counters["colliders"] = static_cast<double>(collisions.Colliders());
+    state.counters["agents"] = crowd.Agents();
+}
+BENCHMARK(BM_slice_frame_raw_bullet_detour)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 // <build>/bench/bench_Slice beside <build>/apps/nestwild/nestwild.
 std::filesystem::path GameBinary() {
@@ -257,8 +303,10 @@ std::filesystem::path GameBinary() {
            "nestwild";
 }
 
-void BM_autoplay_speed(benchmark::State& state) {
-    constexpr int SimulatedSeconds = 120;
+// Runs the game headless for the benchmark's argument in simulated seconds, with
+// the given options, and reports simulated seconds per wall second.
+void RunHeadless(benchmark::State& state, const std::string& options) {
+    const int simulatedSeconds = static_cast<int>(state.range(0));
     const std::filesystem::path game = GameBinary();
     if (!std::filesystem::exists(game)) {
         state.SkipWithError(("no game binary at " + game.string()).c_str());
@@ -267,7 +315,7 @@ void BM_autoplay_speed(benchmark::State& state) {
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "nestwild-slice-bench.db";
     std::string command = "'";
     command += game.string();
-    command += "' --headless --autoplay --seed 7 --seconds " + std::to_string(SimulatedSeconds);
+    command += "' --headless " + options + " --seed 7 --seconds " + std::to_string(simulatedSeconds);
     command += " --save '" + save.string() + "' > /dev/null";
     double wallSeconds = 0.0;
     for (auto _ : state) {
@@ -278,14 +326,24 @@ void BM_autoplay_speed(benchmark::State& state) {
         const int status = std::system(command.c_str());
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         if (status != 0) {
-            state.SkipWithError("the autoplay run failed");
+            state.SkipWithError("the headless run failed");
             return;
         }
         wallSeconds += elapsed.count();
         state.SetIterationTime(elapsed.count());
     }
-    state.counters["sim_s_per_wall_s"] = SimulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
+    state.counters["sim_s_per_wall_s"] = simulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
-BENCHMARK(BM_autoplay_speed)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_autoplay_speed(benchmark::State& state) {
+    RunHeadless(state, "--autoplay");
+}
+BENCHMARK(BM_autoplay_speed)->Arg(120)->Arg(3600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same run without the player: the floor the autoplay's own cost sits on.
+void BM_headless_plain_speed(benchmark::State& state) {
+    RunHeadless(state, "");
+}
+BENCHMARK(BM_headless_plain_speed)->Arg(3600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,7 @@ packages=(
     clang-format-19 clang-tidy-19
     mold
     python3
+    sqlite3 jq  # the kill test reads the store and the scene
 )
 # A node installation of its own may bring npm already, and Debian's npm
 # package would conflict with it.

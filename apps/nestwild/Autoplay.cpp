@@ -1,13 +1,13 @@
 #include "Autoplay.h"
 
-#include "Core/Items/Givers/ItemGiver.h"
-#include "Core/Items/Item.h"
-#include "Core/Items/Properties/MoneyProperty.h"
-#include "GameLogic/Hero/Player.h"
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/Purchase/MachineActivator.h"
-#include "Infrastructure/GameVariables/IGameVariables.h"
-#include "Infrastructure/Services/AllServices.h"
+#include "characters/Player.h"
+#include "items/Item.h"
+#include "items/ItemGiver.h"
+#include "items/MoneyProperty.h"
+#include "machines/Machine.h"
+#include "machines/MachineActivator.h"
+#include "services/AllServices.h"
+#include "services/IGameVariables.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +23,8 @@
 
 namespace {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::characters::Player;
+using nestwild::machines::Machine;
 
 // Where the thumb goes down: low on the screen, where a phone is held.
 constexpr engine::Vector2 ThumbOrigin{540.0f, 480.0f};
@@ -43,7 +44,8 @@ constexpr int DetourFrames = 40;
 constexpr int FramesBeforeRetry = 3;
 
 int Coins() {
-    const IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
+    const nestwild::services::IGameVariables* variables =
+        nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
     return variables != nullptr ? variables->CoinsCount() : 0;
 }
 
@@ -51,9 +53,9 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-bool IsLyingInAGiver(const Item& item, const std::vector<ItemGiver*>& givers) {
-    for (const ItemGiver* giver : givers) {
-        if (giver->Owner().GetInParents<Player>() == nullptr && giver->HasItem(item)) {
+bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwild::items::ItemGiver*>& givers) {
+    for (const nestwild::items::ItemGiver* giver : givers) {
+        if (giver->Owner().GetInParents<nestwild::characters::Player>() == nullptr && giver->HasItem(item)) {
             return true;
         }
     }
@@ -64,8 +66,17 @@ bool IsLyingInAGiver(const Item& item, const std::vector<ItemGiver*>& givers) {
 
 Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
 
+const nestwild::characters::Player* Autoplay::Hero() {
+    const Player* hero = _hero.Get();
+    if (hero == nullptr || !hero->Owner().ActiveInTree()) {
+        _hero = engine::FindFirst<Player>();
+        hero = _hero.Get();
+    }
+    return hero;
+}
+
 void Autoplay::BeforeFrame() {
-    const Player* hero = engine::FindFirst<Player>();
+    const Player* hero = Hero();
     _heroFound = hero != nullptr;
     if (hero == nullptr) {
         LiftThumb();
@@ -95,16 +106,17 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<ItemGiver*> givers = engine::FindAll<ItemGiver>();
-    for (const MoneyProperty* money : engine::FindAll<MoneyProperty>()) {
-        const Item* item = money->Owner().Get<Item>();
+    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>();
+    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>()) {
+        const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
         if (item != nullptr && IsLyingInAGiver(*item, givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
         }
     }
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins() > 0) {
-        for (const MachineActivator* zone : engine::FindAll<MachineActivator>()) {
+        for (const nestwild::machines::MachineActivator* zone :
+             engine::FindAll<nestwild::machines::MachineActivator>()) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }
@@ -200,8 +212,8 @@ void Autoplay::AfterFrame() {
 
 void Autoplay::Report() const {
     int built = 0;
-    const std::vector<Machine*> machines = engine::FindAll<Machine>();
-    for (const Machine* machine : machines) {
+    const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>();
+    for (const nestwild::machines::Machine* machine : machines) {
         built += machine->IsCreated() ? 1 : 0;
     }
     _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << built << "/" << machines.size()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -9,6 +10,9 @@
 
 namespace engine {
 class ScriptedInput;
+}
+namespace nestwild::characters {
+class Player;
 }
 
 // A simple player for headless runs. It reads the park through the game's public
@@ -38,6 +42,8 @@ private:
         float arrival = 0.5f;
     };
 
+    // The hero found last time while it lives and is active; looked for again only then.
+    const nestwild::characters::Player* Hero();
     std::optional<Goal> ChooseGoal(const engine::Vector3& hero) const;
     void Steer(const engine::Vector3& hero, const Goal& goal);
     // The stick deflection (length 1) that walks the hero along a world direction
@@ -52,6 +58,7 @@ private:
     engine::ScriptedInput& _input;
     std::ostream& _out;
 
+    engine::Ref<nestwild::characters::Player> _hero;
     std::optional<Goal> _goal;
     bool _heroFound = false;
     std::int64_t _frame = 0;

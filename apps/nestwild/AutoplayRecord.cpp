@@ -1,13 +1,13 @@
 #include "AutoplayRecord.h"
 
-#include "Core/Items/Item.h"
-#include "GameLogic/Characters/Character.h"
-#include "GameLogic/Hero/Player.h"
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/StartMoney/Scripts/StartMoney.h"
-#include "Infrastructure/GameVariables/IGameVariables.h"
-#include "Infrastructure/SaveLoad/ISaveLoadService.h"
-#include "Infrastructure/Services/AllServices.h"
+#include "characters/Character.h"
+#include "characters/Player.h"
+#include "items/Item.h"
+#include "machines/Machine.h"
+#include "machines/StartMoney.h"
+#include "services/AllServices.h"
+#include "services/IGameVariables.h"
+#include "services/ISaveLoadService.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -23,11 +23,17 @@
 
 namespace {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
-using Internal::GameLogic::Machines::StartMoney::Scripts::StartMoney;
+using nestwild::characters::Character;
+using nestwild::characters::Player;
+using nestwild::items::Item;
+using nestwild::machines::Machine;
+using nestwild::machines::StartMoney;
+using nestwild::services::AllServices;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
 
 // Two decimals, always with a point: the report reads these back.
-std::string SecondsText(double seconds) {
+std::string TwoDecimals(double seconds) {
     char buffer[32];
     auto [end, status] = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 2);
     return status == std::errc() ? std::string(buffer, end) : std::string("0.00");
@@ -113,7 +119,7 @@ void AutoplayRecord::Reach(const std::string& name, const Progress& progress) {
     const double seconds = static_cast<double>(_frames) * _frameTime;
     _reached.push_back(name);
     _milestones.push_back({name, seconds, progress.coins, progress.built});
-    _out << "milestone " << name << " t=" << SecondsText(seconds) << "s coins=" << progress.coins
+    _out << "milestone " << name << " t=" << TwoDecimals(seconds) << "s coins=" << progress.coins
          << " built=" << progress.built << "/" << progress.machines << "\n";
     _out.flush();
 }

@@ -1,12 +1,14 @@
 #include "GameSetup.h"
 
-#include "GameModule.h"
-#include "Infrastructure/DebugTools/DevModeHud.h"
-#include "Infrastructure/GameBootstrapper.h"
+#include "boot/DevModeHud.h"
+#include "boot/GameBootstrapper.h"
+#include "boot/GameModule.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/PreferencesStore.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
 
 namespace {
 
@@ -20,7 +22,15 @@ std::filesystem::path AssetsRoot(const Options& options) {
 } // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
-    RegisterGameComponents(_runtime.Registry());
+    nestwild::boot::RegisterGameComponents(_runtime.Registry());
+    nestwild::boot::InstallGameLoadChecks(_runtime.Templates().Validator());
+}
+
+void GameSetup::PrepareFreshStart() {
+    nestwild::boot::ResetGameStatics();
+    engine::App::Reset();
+    engine::App::Preferences().DeleteAll();
+    engine::App::Preferences().Flush();
 }
 
 bool GameSetup::Start() {
@@ -39,7 +49,7 @@ bool GameSetup::Start() {
     scenes.ActivatePending();
     // The entry component starts the game while the first scene wakes (services,
     // curtain, the game scene behind it); without one nothing would ever happen.
-    GameBootstrapper* bootstrapper = engine::FindFirst<GameBootstrapper>();
+    nestwild::boot::GameBootstrapper* bootstrapper = engine::FindFirst<nestwild::boot::GameBootstrapper>();
     if (bootstrapper == nullptr) {
         engine::Log::EngineError(std::string("scenes/") + FirstScene +
                                  ".json: no active GameBootstrapper, so the game cannot start");
@@ -47,6 +57,6 @@ bool GameSetup::Start() {
     }
     // Dev mode's one addition to the start-up: the HUD with the developer keys,
     // once the game loop runs.
-    DevModeHud::CreateAfterStartUp(*bootstrapper);
+    nestwild::boot::DevModeHud::CreateAfterStartUp(*bootstrapper);
     return true;
 }

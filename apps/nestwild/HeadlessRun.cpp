@@ -3,11 +3,13 @@
 #include "Autoplay.h"
 #include "AutoplayRecord.h"
 #include "GameSetup.h"
+#include "KillSwitchStore.h"
 #include "RunServices.h"
 #include "StateHash.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Renderer.h"
@@ -85,57 +87,86 @@ int HeadlessRun::Run() {
         return 2;
     }
     RunServices services(_options);
-    int status = 0;
-    {
-        // The context outlives the engine, whose renderer frees its GL objects in it.
-        std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
-        engine::Engine engine;
-        GameSetup setup(engine, _options);
-        if (surface) {
-            AttachRenderer(engine, *surface);
-        }
-        std::optional<Autoplay> autoplay;
-        std::optional<AutoplayRecord> record;
-        if (_options.autoplay) {
-            autoplay.emplace(setup.Runtime().Scripted(), _out);
-            record.emplace(_out, FrameTime);
-        }
-        if (!setup.Start()) {
-            status = 1;
-        } else {
-            for (int frame = 0; frame < frames; ++frame) {
-                auto [first, last] = screenshots.equal_range(frame);
-                for (auto it = first; it != last; ++it) {
-                    engine::Screenshot::Capture(it->second);
-                }
-                if (autoplay) {
-                    autoplay->BeforeFrame();
-                }
-                engine.Frame(FrameTime);
-                if (autoplay) {
-                    autoplay->AfterFrame();
-                    record->AfterFrame(autoplay->Idle());
-                    if (_options.untilComplete && record->ParkComplete()) {
-                        break;
-                    }
-                }
-                // Already logged where it happened; a half-built park does not run on.
-                if (!engine.LoadFailure().empty()) {
-                    status = 1;
-                    break;
-                }
-            }
-            if (status == 0 && _options.stateHash) {
-                _finalStateHash = StateHash::OfRunningGame().Hex();
-                _out << "state-hash " << *_finalStateHash << "\n";
-            }
-        }
-        engine.Quit();
-        std::string error;
-        if (record && _options.timelinePath && status == 0 && !record->Write(*_options.timelinePath, error)) {
-            engine::Log::EngineError(error);
-            status = 1;
+    if (!services.Ready()) {
+        return 1;
+    }
+    // The record spans the whole run, so a developer wipe does not lose what came before it.
+    std::optional<AutoplayRecord> record;
+    if (_options.autoplay) {
+        record.emplace(_out, FrameTime);
+    }
+    // A developer wipe ends one game and starts the next on the same frame count.
+    int frame = 0;
+    Ending ending = Ending::FRESH_START;
+    while (ending == Ending::FRESH_START) {
+        ending = RunGame(services, screenshots, frames, frame, record ? &*record : nullptr);
+        if (ending == Ending::FRESH_START) {
+            GameSetup::PrepareFreshStart();
         }
     }
-    return status;
+    if (ending == Ending::FAILED) {
+        return 1;
+    }
+    std::string error;
+    if (record && _options.timelinePath && !record->Write(*_options.timelinePath, error)) {
+        engine::Log::EngineError(error);
+        return 1;
+    }
+    return 0;
+}
+
+HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
+                                         const std::multimap<std::int64_t, std::string>& screenshots, int frames,
+                                         int& frame, AutoplayRecord* record) {
+    Ending ending = Ending::DONE;
+    // The context outlives the engine, whose renderer frees its GL objects in it.
+    std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
+    engine::Engine engine;
+    GameSetup setup(engine, _options);
+    if (surface) {
+        AttachRenderer(engine, *surface);
+    }
+    std::optional<Autoplay> autoplay;
+    if (_options.autoplay) {
+        autoplay.emplace(setup.Runtime().Scripted(), _out);
+    }
+    if (!setup.Start()) {
+        ending = Ending::FAILED;
+    }
+    for (; ending == Ending::DONE && frame < frames; ++frame) {
+        auto [first, last] = screenshots.equal_range(frame);
+        for (auto it = first; it != last; ++it) {
+            engine::Screenshot::Capture(it->second);
+        }
+        if (autoplay) {
+            autoplay->BeforeFrame();
+        }
+        if (services.KillSwitch() != nullptr && _options.killAtFrame == frame) {
+            services.KillSwitch()->Arm();
+        }
+        engine.Frame(FrameTime);
+        if (autoplay) {
+            autoplay->AfterFrame();
+            record->AfterFrame(autoplay->Idle());
+        }
+        // Already logged where it happened; a half-built park does not run on.
+        if (!engine.LoadFailure().empty()) {
+            ending = Ending::FAILED;
+        } else if (engine::App::TakeFreshStartRequest()) {
+            ending = Ending::FRESH_START;
+        } else if (record != nullptr && _options.untilComplete && record->ParkComplete()) {
+            ++frame;
+            break;
+        }
+    }
+    if (ending == Ending::DONE && _options.stateHash) {
+        _finalStateHash = StateHash::OfRunningGame().Hex();
+        _out << "state-hash " << *_finalStateHash << "\n";
+    }
+    // Armed, and nothing was committed after: the kill comes where the run ends.
+    if (ending != Ending::FRESH_START && services.KillSwitch() != nullptr && services.KillSwitch()->IsArmed()) {
+        KillSwitchStore::Kill();
+    }
+    engine.Quit();
+    return ending;
 }

@@ -2,6 +2,9 @@
 
 #include "Options.h"
 
+class AutoplayRecord;
+class RunServices;
+
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -24,6 +27,13 @@ public:
     const std::optional<std::string>& FinalStateHash() const { return _finalStateHash; }
 
 private:
+    enum class Ending { DONE, FAILED, FRESH_START };
+
+    // One game on a fresh engine, from `frame` on; leaves `frame` where it stopped.
+    // With autoplay, `record` follows every frame and ends the game at park complete
+    // when --until-complete asks for it.
+    Ending RunGame(RunServices& services, const std::multimap<std::int64_t, std::string>& screenshots, int frames,
+                   int& frame, AutoplayRecord* record);
     int FrameBudget() const;
     // The frame that starts at the given simulated time.
     static std::int64_t FrameAt(float seconds);

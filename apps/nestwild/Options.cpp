@@ -1,6 +1,11 @@
 #include "Options.h"
 
+#include "engine/base/NumberFormat.h"
+
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -9,6 +14,15 @@ template <class Number> bool ParseNumber(const std::string& text, Number& value)
     auto [next, status] = std::from_chars(text.data(), end, value);
     return status == std::errc() && next == end;
 }
+
+// Also refuses "inf" and "nan": a moment past the frame budget would overflow it.
+bool ParseSeconds(const std::string& text, float& seconds) {
+    return ParseNumber(text, seconds) && seconds >= 0.0f && seconds <= Options::MaxSeconds;
+}
+
+const std::string SecondsRange = "from 0 to " + std::to_string(static_cast<long>(Options::MaxSeconds));
+const std::string ScreenshotNeeds =
+    "--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png";
 
 // "540x960": two whole numbers of at least 1.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -26,12 +40,19 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 std::optional<TimedScreenshot> ParseScreenshot(const std::string& text) {
     const std::size_t colon = text.find(':');
     TimedScreenshot shot;
-    if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), shot.seconds) || !(shot.seconds >= 0.0f) ||
-        colon + 1 >= text.size()) {
+    if (colon == std::string::npos || !ParseSeconds(text.substr(0, colon), shot.seconds) || colon + 1 >= text.size()) {
         return std::nullopt;
     }
     shot.path = text.substr(colon + 1);
     return shot;
+}
+
+// A value that is missing has already said so; only a value that is there but
+// wrong still needs its line.
+void KeepFirstError(std::string& error, const std::string& message) {
+    if (error.empty()) {
+        error = message;
+    }
 }
 
 } // namespace
@@ -49,6 +70,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--check-assets") {
+            options.checkAssets = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--dev") {
@@ -61,15 +84,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a number of frames");
             int frames = 0;
             if (text == nullptr || !ParseNumber(*text, frames) || frames < 0) {
-                error = error.empty() ? "--frames needs a whole number of at least 0" : error;
+                KeepFirstError(error, "--frames needs a whole number of at least 0");
                 return std::nullopt;
             }
             options.frames = frames;
         } else if (argument == "--seconds") {
             const std::string* text = value("a number of seconds");
             float seconds = 0.0f;
-            if (text == nullptr || !ParseNumber(*text, seconds) || !(seconds >= 0.0f)) {
-                error = error.empty() ? "--seconds needs a number of at least 0" : error;
+            if (text == nullptr || !ParseSeconds(*text, seconds)) {
+                KeepFirstError(error, "--seconds needs a number of seconds " + SecondsRange);
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -77,7 +100,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a number");
             std::uint64_t seed = 0;
             if (text == nullptr || !ParseNumber(*text, seed)) {
-                error = error.empty() ? "--seed needs a whole number" : error;
+                KeepFirstError(error, "--seed needs a whole number");
                 return std::nullopt;
             }
             options.seed = seed;
@@ -85,7 +108,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a whole number");
             int count = 0;
             if (text == nullptr || !ParseNumber(*text, count)) {
-                error = error.empty() ? argument + " needs a whole number" : error;
+                KeepFirstError(error, argument + " needs a whole number");
                 return std::nullopt;
             }
             (argument == "--runs" ? options.runs : options.jobs) = count;
@@ -104,7 +127,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             path = *text;
         } else if (argument == "--save") {
             const std::string* text = value("a file path");
-            if (text == nullptr) {
+            if (text == nullptr || text->empty()) {
+                // An empty path would open a store that vanishes with the run.
+                KeepFirstError(error, "--save needs a file path");
                 return std::nullopt;
             }
             options.savePath = *text;
@@ -119,23 +144,34 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             if (text == nullptr) {
                 return std::nullopt;
             }
+            if (!engine::NumberFormat::IsKnownCulture(*text)) {
+                error = "--culture needs a known culture such as de-DE, not '" + *text + "'";
+                return std::nullopt;
+            }
             options.culture = *text;
         } else if (argument == "--window") {
             const std::string* text = value("a size such as 540x960");
             auto size = text != nullptr ? ParseSize(*text) : std::nullopt;
             if (!size) {
-                error = error.empty() ? "--window needs a size such as 540x960" : error;
+                KeepFirstError(error, "--window needs a size such as 540x960");
                 return std::nullopt;
             }
             options.windowSize = size;
+        } else if (argument == "--kill-at-frame") {
+            const std::string* text = value("a frame number");
+            int frame = 0;
+            if (text == nullptr || !ParseNumber(*text, frame) || frame < 0) {
+                KeepFirstError(error, "--kill-at-frame needs a whole number of at least 0");
+                return std::nullopt;
+            }
+            options.killAtFrame = frame;
         } else if (argument == "--no-vsync") {
             options.vsync = false;
         } else if (argument == "--screenshot-at") {
             const std::string* text = value("a time and a file, such as 2.5:shot.png");
             auto shot = text != nullptr ? ParseScreenshot(*text) : std::nullopt;
             if (!shot) {
-                error = error.empty() ? "--screenshot-at needs a time of at least 0 and a file, such as 2.5:shot.png"
-                                      : error;
+                KeepFirstError(error, ScreenshotNeeds);
                 return std::nullopt;
             }
             options.screenshots.push_back(std::move(*shot));
@@ -156,6 +192,28 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
     return options;
 }
 
+bool Options::CheckScreenshotPaths(std::string& error) const {
+    namespace fs = std::filesystem;
+    for (const TimedScreenshot& shot : screenshots) {
+        const fs::path path(shot.path);
+        std::error_code failure;
+        if (path.has_parent_path()) {
+            fs::create_directories(path.parent_path(), failure);
+        }
+        std::error_code ignored;
+        const bool existed = fs::exists(path, ignored);
+        const bool writable = !failure && std::ofstream(path, std::ios::app).good();
+        if (writable && !existed) {
+            fs::remove(path, ignored);
+        }
+        if (!writable) {
+            error = "--screenshot-at: cannot write a picture to '" + shot.path + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Options::Usage() {
     return "Usage: nestwild [options]\n"
            "  --headless        run without a window (also what happens when there is no display)\n"
@@ -170,6 +228,7 @@ std::string Options::Usage() {
            "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
+           "  --check-assets    validate every scene and template (stored keys included), one line per problem\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
            "  --timeline FILE   with --autoplay: write its timeline and milestones to FILE (JSON)\n"
            "  --until-complete  with --autoplay: end the run once the whole park is built\n"
@@ -179,5 +238,6 @@ std::string Options::Usage() {
            "    --seconds S     simulated seconds per run (default 2400), or until the park is complete\n"
            "    --patch FILE    JSON Patch over the scenes and templates; patched and unpatched runs side by side\n"
            "    --charts DIR    folder with the chart library's uPlot.iife.min.js and uPlot.min.css\n"
+           "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";
 }

@@ -17,7 +17,13 @@ struct TimedScreenshot {
 // supplies (dev flag, store path, seed, window size, headless); none changes a
 // rule of the game.
 struct Options {
+    // The longest run, in seconds, whose frame count at 60 frames a second still
+    // fits an int (exact as a float, so the check and the run agree).
+    static constexpr float MaxSeconds = 35791392.0f;
+
     bool help = false;
+    // Validate every scene and template instead of playing.
+    bool checkAssets = false;
     bool headless = false;
     std::optional<int> frames;
     std::optional<float> seconds;
@@ -47,8 +53,14 @@ struct Options {
     std::optional<std::string> patchPath;
     // Where the chart library's built files are; none: where scripts/deps.sh puts them.
     std::optional<std::string> chartsDir;
+    // For the kill test: from this frame on (headless) the process kills itself
+    // right after the next commit of the store, or at the end of the run.
+    std::optional<int> killAtFrame;
 
     // Parses argv; on a bad option answers nullopt with `error` set.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);
+    // Makes the folders of the timed screenshots and checks that a file can be
+    // written in each, so a long run never ends having silently taken nothing.
+    bool CheckScreenshotPaths(std::string& error) const;
     static std::string Usage();
 };

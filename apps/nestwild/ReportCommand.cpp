@@ -32,6 +32,9 @@ std::string CommandLine(const std::vector<std::string>& arguments) {
 } // namespace
 
 int RunReportCommand(const Options& options, const std::vector<std::string>& arguments) {
+    if (!options.reportDir) {
+        return 2;
+    }
     if (options.assetsRoot) {
         engine::AssetPaths::SetRoot(*options.assetsRoot);
     }

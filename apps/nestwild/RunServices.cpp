@@ -1,9 +1,13 @@
 #include "RunServices.h"
 
+#include "KillSwitchStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/NumberFormat.h"
+#include "engine/base/Random.h"
+#include "engine/base/SqlitePreferencesStore.h"
+#include "engine/base/StoreLock.h"
 #include "engine/core/App.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/SqlitePreferencesStore.h"
 
 #include <chrono>
 #include <filesystem>
@@ -16,12 +20,28 @@ RunServices::RunServices(const Options& options) {
     if (options.culture) {
         engine::NumberFormat::SetCulture(*options.culture);
     }
-    _store = engine::SqlitePreferencesStore::Open(options.savePath ? std::filesystem::path(*options.savePath)
-                                                                   : engine::SqlitePreferencesStore::DefaultPath());
+    const std::filesystem::path path =
+        options.savePath ? std::filesystem::path(*options.savePath) : engine::SqlitePreferencesStore::DefaultPath();
+    engine::StoreLock::Outcome outcome = engine::StoreLock::Outcome::UNAVAILABLE;
+    std::string reason;
+    _lock = engine::StoreLock::Take(path, outcome, reason);
+    if (outcome == engine::StoreLock::Outcome::HELD_ELSEWHERE) {
+        engine::Log::EngineError("The save '" + path.string() + "' is in use by another running game (" +
+                                 engine::StoreLock::PathFor(path).string() + " is locked); quitting");
+        return;
+    }
+    _store = engine::SqlitePreferencesStore::Open(path);
+    if (options.killAtFrame) {
+        auto killSwitch = std::make_unique<KillSwitchStore>(std::move(_store));
+        _killSwitch = killSwitch.get();
+        _store = std::move(killSwitch);
+    }
     engine::App::SetPreferences(_store.get());
 }
 
 RunServices::~RunServices() {
-    _store->Flush();
-    engine::App::SetPreferences(nullptr);
+    if (_store != nullptr) {
+        _store->Flush();
+        engine::App::SetPreferences(nullptr);
+    }
 }

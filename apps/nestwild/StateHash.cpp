@@ -1,11 +1,11 @@
 #include "StateHash.h"
 
-#include "Core/Items/ItemsCollection.h"
-#include "GameLogic/Hero/Player.h"
-#include "GameLogic/Machines/Common/Scripts/Machine.h"
-#include "GameLogic/Machines/Purchase/MachineActivator.h"
-#include "Infrastructure/GameVariables/IGameVariables.h"
-#include "Infrastructure/Services/AllServices.h"
+#include "characters/Player.h"
+#include "items/ItemsCollection.h"
+#include "machines/Machine.h"
+#include "machines/MachineActivator.h"
+#include "services/AllServices.h"
+#include "services/IGameVariables.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +16,12 @@
 
 namespace {
 
-using Internal::GameLogic::Machines::Common::Scripts::Machine;
+using nestwild::characters::Player;
+using nestwild::items::ItemsCollection;
+using nestwild::machines::Machine;
+using nestwild::machines::MachineActivator;
+using nestwild::services::AllServices;
+using nestwild::services::IGameVariables;
 
 // Millimetres, so that float noise below that never changes the digest.
 long long Millimetres(float metres) {

@@ -1,3 +1,4 @@
+#include "AssetCheck.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "ReportCommand.h"
@@ -30,11 +31,19 @@ int main(int argc, char** argv) {
         std::cout << Options::Usage();
         return 0;
     }
+    if (!options->CheckScreenshotPaths(error)) {
+        std::cerr << "nestwild: " << error << "\n";
+        return 2;
+    }
+    if (options->checkAssets) {
+        return AssetCheck(*options).Run(std::cout);
+    }
     if (options->reportDir) {
         return RunReportCommand(*options, arguments);
     }
-    // The autoplay player drives the scripted input of a headless run.
-    if (options->autoplay) {
+    // The autoplay player drives the scripted input of a headless run, and the
+    // kill test counts the frames of one.
+    if (options->autoplay || options->killAtFrame) {
         options->headless = true;
     }
     if (!options->headless && !HasDisplay()) {

@@ -1,6 +1,6 @@
-#include "GameModule.h"
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "boot/GameModule.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ std::string HashOfSeededAutoplay(const std::string& saveName) {
     HeadlessRun run(options, out);
     EXPECT_EQ(run.Run(), 0) << out.str();
     // The next launch starts from a clean process, as a relaunch does.
-    ResetGameStatics();
+    nestwild::boot::ResetGameStatics();
     return run.FinalStateHash().value_or("none");
 }
 

@@ -53,12 +53,15 @@ bool WriteFolder(const nlohmann::json& node, const fs::path& folder, const std::
     fs::create_directories(folder);
     for (const auto& [name, value] : node.items()) {
         const fs::path path = folder / name;
+        std::string childPointer = pointer;
+        childPointer += '/';
+        childPointer += name;
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
-            error = pointer + "/" + name + ": not a file name";
+            error = childPointer + ": not a file name";
             return false;
         }
         if (!IsDataFile(path)) {
-            if (!WriteFolder(value, path, pointer + "/" + name, error)) {
+            if (!WriteFolder(value, path, childPointer, error)) {
                 return false;
             }
             continue;

@@ -101,20 +101,20 @@ bool EconomyReport::PrepareFolder() {
     return true;
 }
 
-bool EconomyReport::PatchAssets(const fs::path& target) {
+bool EconomyReport::PatchAssets(const fs::path& patchFile, const fs::path& target) {
     std::string error;
     nlohmann::json patch;
     nlohmann::json tree;
-    if (!AssetPatch::Read(*_settings.patch, patch, error) || !AssetTree::Read(_settings.assetsRoot, tree, error)) {
+    if (!AssetPatch::Read(patchFile, patch, error) || !AssetTree::Read(_settings.assetsRoot, tree, error)) {
         Fail(error);
         return false;
     }
     if (!AssetPatch::Apply(patch, tree, error)) {
-        Fail(_settings.patch->string() + ": " + error);
+        Fail(patchFile.string() + ": " + error);
         return false;
     }
     if (!AssetTree::WriteCopy(tree, _settings.assetsRoot, target, error)) {
-        Fail(_settings.patch->string() + ": " + error);
+        Fail(patchFile.string() + ": " + error);
         return false;
     }
     return true;
@@ -248,7 +248,7 @@ int EconomyReport::Run() {
     }
     _work = work.Path();
     const fs::path patched = _work / "patched-assets";
-    if (_settings.patch && !PatchAssets(patched)) {
+    if (_settings.patch && !PatchAssets(*_settings.patch, patched)) {
         return 2;
     }
     std::vector<std::pair<std::string, fs::path>> assets = {{BaseVariant, _settings.assetsRoot}};

@@ -38,7 +38,7 @@ private:
     bool Check();
     bool PrepareFolder();
     // The patched copy of the assets in the work folder; false on a bad patch.
-    bool PatchAssets(const std::filesystem::path& target);
+    bool PatchAssets(const std::filesystem::path& patchFile, const std::filesystem::path& target);
     RunPool::Job PlanRun(const std::string& variant, std::uint64_t seed, const std::filesystem::path& assets);
     bool RunAll(const std::vector<RunPool::Job>& jobs);
     bool ReadRecords(std::vector<ReportPage::Variant>& variants) const;

@@ -33,7 +33,7 @@ nlohmann::json BandJson(const SeriesBand& band) {
 std::vector<double> IncomePerMinute(const std::vector<RunRecord>& records) {
     std::vector<double> medians;
     for (int minute = 1;; ++minute) {
-        const std::size_t start = static_cast<std::size_t>((minute - 1) * SecondsPerMinute);
+        const std::size_t start = static_cast<std::size_t>(minute - 1) * SecondsPerMinute;
         std::vector<double> rates;
         for (const RunRecord& record : records) {
             if (record.timeline.size() <= start) {

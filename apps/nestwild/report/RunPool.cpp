@@ -34,6 +34,7 @@ bool RunPool::Start(const Job& job, std::size_t index, Running& running) const {
     }
     // Built before the fork: the child must not allocate.
     std::vector<char*> argv;
+    argv.reserve(job.arguments.size() + 1);
     for (const std::string& argument : job.arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -101,6 +102,7 @@ std::vector<int> RunPool::Run(const std::vector<Job>& jobs, const LineHandler& o
             ++next;
         }
         std::vector<pollfd> watched;
+        watched.reserve(running.size());
         for (const Running& job : running) {
             watched.push_back({job.output, POLLIN, 0});
         }

@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

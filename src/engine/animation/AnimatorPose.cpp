@@ -1,11 +1,11 @@
 #include "engine/animation/AnimatorPose.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

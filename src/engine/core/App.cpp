@@ -1,8 +1,9 @@
 #include "engine/core/App.h"
 
-#include "engine/platform/MemoryPreferencesStore.h"
+#include "engine/base/MemoryPreferencesStore.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -10,10 +11,11 @@ namespace {
 
 struct AppState {
     bool dev = false;
-    std::unique_ptr<Event<>> quitting = std::make_unique<Event<>>();
+    std::unique_ptr<Event<>> quitting = std::make_unique<Event<>>("Quitting");
     // Used until the application installs its own, so nothing ever writes nowhere.
     MemoryPreferencesStore fallback;
     PreferencesStore* preferences = &fallback;
+    bool freshStartRequested = false;
 };
 
 AppState& State() {
@@ -41,7 +43,16 @@ void App::SetPreferences(PreferencesStore* store) {
 }
 
 void App::Reset() {
-    State().quitting = std::make_unique<Event<>>();
+    State().quitting = std::make_unique<Event<>>("Quitting");
+    State().freshStartRequested = false;
+}
+
+void App::RequestFreshStart() {
+    State().freshStartRequested = true;
+}
+
+bool App::TakeFreshStartRequest() {
+    return std::exchange(State().freshStartRequested, false);
 }
 
 } // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/core/Component.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
-#include "engine/platform/Log.h"
 
 #include <typeinfo>
 
@@ -16,7 +17,11 @@ std::uint64_t nextSequence = 1;
 
 Component::Component() : _sequence(nextSequence++) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    if (_index != nullptr) {
+        _index->Remove(*this);
+    }
+}
 
 Transform& Component::GetTransform() const {
     return _owner->GetTransform();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/TickList.h"
 #include "engine/events/Event.h"
 #include "engine/events/SubscriptionBag.h"
 #include "engine/routines/RoutineScheduler.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class ComponentIndex;
 class FieldVisitor;
 class SceneObject;
 class Transform;
@@ -71,13 +74,14 @@ public:
     void StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
     void StopAllRoutines() { RoutineScheduler::Current().StopOwnedBy(Id()); }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The ticking ones left as they are here say so when first
+    // called, and the engine stops calling them.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnUpdate() {}
-    virtual void OnAfterUpdate() {}
+    virtual void OnPhysicsStep() { LeaveHookUnused(); }
+    virtual void OnUpdate() { LeaveHookUnused(); }
+    virtual void OnAfterUpdate() { LeaveHookUnused(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEntered(Collider& /*other*/) {}
@@ -85,16 +89,26 @@ public:
     virtual void OnTriggerExited(Collider& /*other*/) {}
     virtual void OnPointerPressed() {}
     virtual void OnPointerReleased() {}
-    virtual void OnQuitting() {}
+    virtual void OnQuitting() { LeaveHookUnused(); }
 
     // Order key within a phase: execution order, then creation order.
     std::uint64_t Sequence() const { return _sequence; }
 
+    // The slot of a component in no tick list.
+    static constexpr std::uint32_t NotTicking = 0xFFFFFFFFu;
+    // Set by a ticking hook left as the base class has it: the engine clears it
+    // before each call and reads it after, without touching the component again.
+    static bool& HookLeftUnused() { return hookLeftUnused; }
+
 private:
     friend class Lifecycle;
     friend class SceneObject;
+    friend class TickList;
+    friend class ComponentIndex;
 
     bool CanStartRoutine() const;
+    static void LeaveHookUnused() { hookLeftUnused = true; }
+    static inline bool hookLeftUnused = false;
 
     SceneObject* _owner = nullptr;
     std::uint64_t _sequence;
@@ -103,7 +117,11 @@ private:
     bool _live = false;    // OnEnable has run and OnDisable not since
     bool _started = false; // OnStart has run
     bool _startQueued = false;
-    bool _destroying = false; // Destroy was requested: silenced until freed in step 10
+    bool _destroying = false;         // Destroy was requested: silenced until freed in step 10
+    ComponentIndex* _index = nullptr; // the index that lists it, while attached
+    std::uint32_t _indexType = 0;
+    std::uint32_t _indexSlot = 0;
+    std::array<std::uint32_t, TickHookCount> _tickSlots{NotTicking, NotTicking, NotTicking, NotTicking};
     SubscriptionBag _lifetime;
 };
 

@@ -51,6 +51,12 @@ void Engine::NotifySceneActivated(Scene& scene) {
     }
 }
 
+void Engine::NotifySceneUnloading(Scene& scene) {
+    for (auto& system : _systems) {
+        system->SceneUnloading(scene);
+    }
+}
+
 void Engine::ReportLoadFailure(const std::string& message) {
     if (_loadFailure.empty()) {
         _loadFailure = message;

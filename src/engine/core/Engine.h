@@ -64,6 +64,7 @@ public:
     void DestroyLater(Object& object, float delaySeconds);
 
     void NotifySceneActivated(Scene& scene);
+    void NotifySceneUnloading(Scene& scene);
 
     // A scene or template that could not be built. The game binary stops on it
     // rather than run a half-built park; the first message is kept.

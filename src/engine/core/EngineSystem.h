@@ -12,6 +12,9 @@ public:
 
     // After a scene's objects were woken (navigation builds its mesh here).
     virtual void SceneActivated(Scene& /*scene*/) {}
+    // Every object of the scene is about to be destroyed and freed (a load replacing
+    // it, or teardown): what a system holds of them can go in one piece.
+    virtual void SceneUnloading(Scene& /*scene*/) {}
     // Before step 1: state every step of the frame must read alike (input edges).
     virtual void BeginFrame() {}
     // Step 2, once per fixed step after OnPhysicsStep: detection and trigger callbacks.

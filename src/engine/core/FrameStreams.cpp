@@ -1,6 +1,9 @@
 #include "engine/core/FrameStreams.h"
 
+#include "engine/events/HandlerFailure.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -43,7 +46,13 @@ public:
             if (IsCancelled(timer.id)) {
                 continue;
             }
-            timer.handler();
+            // The due timers are already out of the list: one that throws must not
+            // take the rest of this pass with it.
+            try {
+                timer.handler();
+            } catch (...) {
+                ReportHandlerFailure("a timer (After)", std::current_exception());
+            }
         }
         _cancelled.clear();
     }

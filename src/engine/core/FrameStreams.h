@@ -19,9 +19,9 @@ public:
     FrameStreams();
     ~FrameStreams();
 
-    Event<> everyFrame;
-    Event<> everyPhysicsStep;
-    Event<> afterEveryFrame;
+    Event<> everyFrame{"EveryFrame"};
+    Event<> everyPhysicsStep{"EveryPhysicsStep"};
+    Event<> afterEveryFrame{"AfterEveryFrame"};
 
     // Never fires in the frame it was made in, like a routine waiting for time.
     Subscription After(double dueTime, std::int64_t frame, std::function<void()> handler);

@@ -7,6 +7,7 @@
 namespace engine {
 
 void ReportHookFailure(const Component& component, const char* hook, const std::exception& error);
+void ReportHookFailure(const Component& component, const char* hook);
 
 // Runs one lifecycle or trigger hook. A DeadReference (or any other exception)
 // escaping it ends that call only, with one error line naming the type and hook.
@@ -15,6 +16,8 @@ template <class Call> void RunHook(const Component& component, const char* hook,
         call();
     } catch (const std::exception& error) {
         ReportHookFailure(component, hook, error);
+    } catch (...) {
+        ReportHookFailure(component, hook);
     }
 }
 

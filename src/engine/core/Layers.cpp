@@ -10,9 +10,11 @@ namespace {
 struct LayerTable {
     std::array<std::string, 32> names;
     std::array<std::uint32_t, 32> collides;
+    std::uint64_t generation = 0;
 
     LayerTable() { Clear(); }
     void Clear() {
+        ++generation;
         names.fill("");
         names[0] = "Default";
         collides.fill(Layers::All);
@@ -65,6 +67,7 @@ bool Layers::Collide(int a, int b) {
 }
 
 void Layers::SetCollide(int a, int b, bool collide) {
+    ++Table().generation;
     auto& collides = Table().collides;
     const std::uint32_t bitA = 1u << static_cast<unsigned>(a);
     const std::uint32_t bitB = 1u << static_cast<unsigned>(b);
@@ -75,6 +78,10 @@ void Layers::SetCollide(int a, int b, bool collide) {
         collides.at(static_cast<std::size_t>(a)) &= ~bitB;
         collides.at(static_cast<std::size_t>(b)) &= ~bitA;
     }
+}
+
+std::uint64_t Layers::Generation() {
+    return Table().generation;
 }
 
 void Layers::Configure(const std::vector<std::string>& names) {

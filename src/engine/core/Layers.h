@@ -23,6 +23,8 @@ public:
 
     static bool Collide(int a, int b);
     static void SetCollide(int a, int b, bool collide);
+    // Changes whenever the table does: copies of it are taken again only then.
+    static std::uint64_t Generation();
 
     // Replaces the table; every pair collides until told otherwise.
     static void Configure(const std::vector<std::string>& names);

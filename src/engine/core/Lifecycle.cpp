@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 
-bool RunsBefore(const Component* a, const Component* b) {
-    const int orderA = a->ExecutionOrder();
-    const int orderB = b->ExecutionOrder();
-    return orderA != orderB ? orderA < orderB : a->Sequence() < b->Sequence();
-}
-
 void CollectSubtree(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
     out.emplace_back(object);
     for (int i = 0; i < object.ChildCount(); ++i) {
@@ -93,6 +87,7 @@ void Lifecycle::WakeComponent(Component& component) {
     }
     if (component._enabled && !component._live) {
         component._live = true;
+        TicksChanged(component);
         QueueStart(component);
         RunHook(component, "OnEnable", [&] { component.OnEnable(); });
     }
@@ -110,12 +105,14 @@ void Lifecycle::Sleep(const std::vector<SceneObject*>& objects) {
         Component* component = ref.Get();
         if (component != nullptr && component->_live) {
             component->_live = false;
+            TicksChanged(*component);
             RunHook(*component, "OnDisable", [&] { component->OnDisable(); });
         }
     }
 }
 
 void Lifecycle::ComponentAdded(Component& component) {
+    _index.Add(component);
     if (component.Owner().ActiveInTree()) {
         Ref<Component> ref(component);
         WakeComponent(component);
@@ -128,10 +125,12 @@ void Lifecycle::ComponentEnabledChanged(Component& component) {
     }
     if (component._enabled && !component._live) {
         component._live = true;
+        TicksChanged(component);
         QueueStart(component);
         RunHook(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!component._enabled && component._live) {
         component._live = false;
+        TicksChanged(component);
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
@@ -156,7 +155,7 @@ void Lifecycle::RunStartPhase() {
             if (ca == nullptr || cb == nullptr) {
                 return cb != nullptr && ca == nullptr;
             }
-            return RunsBefore(ca, cb);
+            return RunsBefore(*ca, *cb);
         });
         for (auto& ref : batch) {
             Component* component = ref.Get();
@@ -176,71 +175,71 @@ void Lifecycle::RunStartPhase() {
 }
 
 void Lifecycle::AddTicking(Component& component) {
-    auto position =
-        std::upper_bound(_ticking.begin(), _ticking.end(), &component, [](const Component* a, const Component* b) {
-            if (b == nullptr) {
-                return true;
-            }
-            return RunsBefore(a, b);
-        });
-    _ticking.insert(position, &component);
+    for (TickList& list : _tick) {
+        list.Add(component, component.IsActiveAndEnabled());
+    }
+}
+
+void Lifecycle::TicksChanged(const Component& component) {
+    if (!component._started) {
+        return;
+    }
+    for (TickList& list : _tick) {
+        list.SetTicks(component, component.IsActiveAndEnabled());
+    }
 }
 
 void Lifecycle::RemoveTicking(Component& component) {
     if (!component._started) {
         return;
     }
-    auto it = std::find(_ticking.begin(), _ticking.end(), &component);
-    if (it != _ticking.end()) {
-        *it = nullptr;
-        _tickingHoles = true;
-    }
-}
-
-void Lifecycle::CompactTicking() {
-    if (_tickingHoles) {
-        std::erase(_ticking, nullptr);
-        _tickingHoles = false;
+    for (TickList& list : _tick) {
+        list.Remove(component);
     }
 }
 
 int Lifecycle::TickingCount() const {
-    return static_cast<int>(std::count_if(_ticking.begin(), _ticking.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<int>(_tick[static_cast<std::size_t>(TickHook::QUITTING)].LiveCount());
 }
 
-// The ticking list does not change size during these passes: components start
-// only in start phases and are freed only in step 10.
-void Lifecycle::RunPhysicsStep() {
-    for (std::size_t i = 0; i < _ticking.size(); ++i) {
-        Component* component = _ticking[i];
-        if (component != nullptr && component->_live && !component->_destroying) {
-            RunHook(*component, "OnPhysicsStep", [component] { component->OnPhysicsStep(); });
+// A list does not grow during its pass: components start only in start phases and
+// are freed only in step 10. A component whose type leaves the hook as it is
+// leaves the list after its first call.
+template <class Call> void Lifecycle::Tick(TickHook hook, const char* name, Call call) {
+    TickList& list = ListOf(hook);
+    list.Prepare();
+    bool& leftUnused = Component::HookLeftUnused();
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const TickList::Entry entry = list.At(i);
+        if (entry.ticks) {
+            leftUnused = false;
+            RunHook(*entry.component, name, [&] { call(*entry.component); });
+            if (leftUnused) {
+                list.Remove(*entry.component);
+            }
         }
     }
+}
+
+void Lifecycle::RunPhysicsStep() {
+    Tick(TickHook::PHYSICS_STEP, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
 }
 
 void Lifecycle::RunUpdate() {
-    for (std::size_t i = 0; i < _ticking.size(); ++i) {
-        Component* component = _ticking[i];
-        if (component != nullptr && component->_live && !component->_destroying) {
-            RunHook(*component, "OnUpdate", [component] { component->OnUpdate(); });
-        }
-    }
+    Tick(TickHook::UPDATE, "OnUpdate", [](Component& component) { component.OnUpdate(); });
 }
 
 void Lifecycle::RunAfterUpdate() {
-    for (std::size_t i = 0; i < _ticking.size(); ++i) {
-        Component* component = _ticking[i];
-        if (component != nullptr && component->_live && !component->_destroying) {
-            RunHook(*component, "OnAfterUpdate", [component] { component->OnAfterUpdate(); });
-        }
-    }
+    Tick(TickHook::AFTER_UPDATE, "OnAfterUpdate", [](Component& component) { component.OnAfterUpdate(); });
 }
 
+// Every started component hears of it, enabled or not.
 void Lifecycle::RunQuitting() {
+    TickList& list = ListOf(TickHook::QUITTING);
+    list.Prepare();
     std::vector<Ref<Component>> live;
-    for (Component* component : _ticking) {
-        if (component != nullptr) {
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        if (Component* component = list.At(i).component) {
             live.emplace_back(component);
         }
     }
@@ -255,6 +254,7 @@ void Lifecycle::RunQuitting() {
 // of its own or tied to it, no handlers it subscribed through Listen.
 void Lifecycle::Silence(Component& component) {
     component._destroying = true;
+    TicksChanged(component);
     RoutineScheduler::Current().StopOwnedBy(component.Id());
     component._lifetime.Dispose();
 }
@@ -300,12 +300,12 @@ void Lifecycle::ProcessDestructions() {
             FreeComponent(*component);
         }
     }
-    CompactTicking();
 }
 
 void Lifecycle::TearDown(Component& component) {
     if (component._live) {
         component._live = false;
+        TicksChanged(component);
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._created) {

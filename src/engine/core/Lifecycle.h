@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TickList.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -42,6 +45,8 @@ public:
     bool HasPendingDestructions() const { return !_destroyQueue.empty(); }
 
     int TickingCount() const;
+    // Every attached component by type, for FindAll and FindFirst.
+    const ComponentIndex& Index() const { return _index; }
 
 private:
     void Wake(const std::vector<SceneObject*>& objects);
@@ -50,7 +55,10 @@ private:
     void QueueStart(Component& component);
     void AddTicking(Component& component);
     void RemoveTicking(Component& component);
-    void CompactTicking();
+    // Enabled, active or destroying changed: the tick lists follow.
+    void TicksChanged(const Component& component);
+    TickList& ListOf(TickHook hook) { return _tick[static_cast<std::size_t>(hook)]; }
+    template <class Call> void Tick(TickHook hook, const char* name, Call call);
     void Silence(Component& component);
     void MarkDestroying(SceneObject& object);
     void FreeObject(SceneObject& object);
@@ -58,11 +66,12 @@ private:
     void TearDown(Component& component);
     void Forget(Component& component);
 
+    ComponentIndex _index;
     std::vector<Ref<Component>> _startQueue;
-    // Started components in execution order then creation order; holes (null)
-    // left by freed components are compacted outside the ticking passes.
-    std::vector<Component*> _ticking;
-    bool _tickingHoles = false;
+    // Started components, one list per ticking hook, each in execution order then
+    // creation order. The quitting list holds every started component.
+    std::array<TickList, TickHookCount> _tick{TickList(TickHook::PHYSICS_STEP), TickList(TickHook::UPDATE),
+                                              TickList(TickHook::AFTER_UPDATE), TickList(TickHook::QUITTING)};
     std::deque<Ref<Object>> _destroyQueue;
 };
 

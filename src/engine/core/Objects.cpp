@@ -1,7 +1,7 @@
 #include "engine/core/Objects.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/TemplateSource.h"
-#include "engine/platform/Log.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -84,8 +84,12 @@ void KeepAlive(SceneObject& object) {
 void ForEachRoot(const std::function<void(SceneObject&)>& visit) {
     SceneManager& scenes = Engine::Current().Scenes();
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
-        for (const auto& root : scene->Roots()) {
-            visit(*root);
+        // By index, skipping the slot of a root detached meanwhile.
+        const auto& roots = scene->Roots();
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (SceneObject* root = roots[i].get()) {
+                visit(*root);
+            }
         }
     }
 }

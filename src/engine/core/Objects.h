@@ -45,24 +45,13 @@ void KeepAlive(SceneObject& object);
 // Every root of the active scene and of the persistent set, active or not.
 void ForEachRoot(const std::function<void(SceneObject&)>& visit);
 
+// Components that are a T on active objects, in creation order; the first one.
 template <class T> T* FindFirst() {
-    T* found = nullptr;
-    ForEachRoot([&](SceneObject& root) {
-        if (found == nullptr) {
-            found = root.GetInChildren<T>(false);
-        }
-    });
-    return found;
+    return Engine::Current().GetLifecycle().Index().FindFirst<T>();
 }
 
 template <class T> std::vector<T*> FindAll() {
-    std::vector<T*> found;
-    ForEachRoot([&](SceneObject& root) {
-        for (T* match : root.GetAllInChildren<T>(false)) {
-            found.push_back(match);
-        }
-    });
-    return found;
+    return Engine::Current().GetLifecycle().Index().FindAll<T>();
 }
 
 // Streams of the running engine (see FrameStreams).

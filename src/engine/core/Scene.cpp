@@ -2,8 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Scene::Scene(std::string name) : _name(std::move(name)) {}
@@ -15,28 +13,48 @@ Scene::~Scene() {
     }
 }
 
+const std::vector<std::unique_ptr<SceneObject>>& Scene::Roots() const {
+    CloseHoles();
+    return _roots;
+}
+
+void Scene::CloseHoles() const {
+    if (!_holes) {
+        return;
+    }
+    std::erase(_roots, nullptr);
+    for (std::size_t slot = 0; slot < _roots.size(); ++slot) {
+        _roots[slot]->_rootSlot = slot;
+    }
+    _holes = false;
+}
+
+void Scene::Append(std::unique_ptr<SceneObject> object) {
+    object->_rootSlot = _roots.size();
+    _roots.push_back(std::move(object));
+}
+
 SceneObject& Scene::CreateRoot(std::string name, bool held) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& created = *object;
     created._held = held;
     created._activeInTree = !held;
-    _roots.push_back(std::move(object));
+    Append(std::move(object));
     return created;
 }
 
 void Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
     object->SetSceneRecursive(this);
-    _roots.push_back(std::move(object));
+    Append(std::move(object));
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& root) { return root.get() == &object; });
-    if (it == _roots.end()) {
+    const std::size_t slot = object._rootSlot;
+    if (slot >= _roots.size() || _roots[slot].get() != &object) {
         return nullptr;
     }
-    std::unique_ptr<SceneObject> detached = std::move(*it);
-    _roots.erase(it);
-    return detached;
+    _holes = true;
+    return std::move(_roots[slot]);
 }
 
 } // namespace engine

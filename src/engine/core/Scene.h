@@ -18,8 +18,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
-    int RootCount() const { return static_cast<int>(_roots.size()); }
+    // In creation (or attach) order.
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const;
+    int RootCount() const { return static_cast<int>(Roots().size()); }
 
     // Created active; with held = true nothing in its tree wakes until released.
     SceneObject& CreateRoot(std::string name, bool held = false);
@@ -27,8 +28,14 @@ public:
     std::unique_ptr<SceneObject> DetachRoot(SceneObject& object);
 
 private:
+    void Append(std::unique_ptr<SceneObject> object);
+    void CloseHoles() const;
+
     std::string _name;
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    // A root knows its slot, so detaching one only empties the slot; the holes
+    // close the next time the roots are read, in one pass that keeps their order.
+    mutable std::vector<std::unique_ptr<SceneObject>> _roots;
+    mutable bool _holes = false;
 };
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSource.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -92,6 +92,9 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene, SceneLoadOperation* op
 }
 
 void SceneManager::DestroyScene(Scene& scene) {
+    if (scene.RootCount() > 0) {
+        _engine.NotifySceneUnloading(scene);
+    }
     Lifecycle& lifecycle = _engine.GetLifecycle();
     for (const auto& root : scene.Roots()) {
         lifecycle.Destroy(*root);

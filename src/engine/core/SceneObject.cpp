@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -55,15 +56,25 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     return detached;
 }
 
+bool SceneObject::IsSelfOrAncestorOf(const SceneObject* object) const {
+    for (const SceneObject* up = object; up != nullptr; up = up->_parent) {
+        if (up == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == _parent || parent == this) {
+    if (parent == _parent) {
         return;
     }
-    for (const SceneObject* up = parent; up != nullptr; up = up->_parent) {
-        assert(up != this && "an object cannot become a child of its own descendant");
-        if (up == this) {
-            return;
-        }
+    // Authored content can ask for this (a template placed inside one it holds,
+    // then snapped somewhere): it is refused, never an abort.
+    if (IsSelfOrAncestorOf(parent)) {
+        Log::EngineError("'" + parent->_name + "' cannot become the parent of '" + _name +
+                         "': it is that object or inside it; '" + _name + "' stays where it was");
+        return;
     }
     const glm::vec3 worldPosition = _transform.Position();
     const glm::quat worldRotation = _transform.Rotation();

@@ -141,6 +141,7 @@ private:
     void SetSceneRecursive(Scene* scene);
 
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+    bool IsSelfOrAncestorOf(const SceneObject* object) const;
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -151,6 +152,7 @@ private:
     bool _held = false;
     bool _destroying = false;
     Scene* _scene;
+    std::size_t _rootSlot = 0; // where the scene holds it while it is a root
     SceneObject* _parent = nullptr;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;

@@ -10,9 +10,9 @@ class Collider;
 // The physics system raises them beside the components' trigger hooks; they run
 // whatever the subscriber's enabled or active state, until disposed.
 struct TriggerStreams {
-    Event<Collider&> Enter;
-    Event<Collider&> Stay;
-    Event<Collider&> Exit;
+    Event<Collider&> Enter{"Triggers().Enter"};
+    Event<Collider&> Stay{"Triggers().Stay"};
+    Event<Collider&> Exit{"Triggers().Exit"};
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Readable C++ name of a type ("Internal::Core::Items::ItemGiver"), for log lines.
+// Readable C++ name of a type ("nestwild::items::ItemGiver"), for log lines.
 std::string DemangledName(const std::type_info& type);
 
 template <class T> std::string TypeNameOf() {

@@ -1,6 +1,6 @@
 #include "engine/data/AuthoredCall.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

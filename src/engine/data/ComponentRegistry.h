@@ -42,6 +42,8 @@ public:
     const Entry* Find(std::string_view name) const;
     const Entry* Find(const std::type_info& type) const;
     std::size_t Count() const { return _entries.size(); }
+    // In registration order.
+    const std::deque<Entry>& Entries() const { return _entries; }
 
     // The registered name of T, which log lines print; the C++ name for a type
     // that is not registered.

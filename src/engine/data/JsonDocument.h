@@ -18,7 +18,11 @@ public:
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;
 
-    // Malformed text gives an error with its line and column; `file` only labels errors.
+    // No scene or template comes near this; deeper text is refused unparsed.
+    static constexpr int MaxDepth = 256;
+
+    // Malformed text gives an error with its line and column, as do nesting past
+    // MaxDepth and numbers too large for a double; `file` only labels errors.
     static std::optional<LoadError> Parse(std::string file, std::string_view text, JsonDocument& document);
 
     const std::string& File() const { return _file; }

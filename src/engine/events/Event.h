@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/events/HandlerFailure.h"
 #include "engine/events/Subscription.h"
 #include "engine/events/SubscriptionTarget.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,11 +18,17 @@ namespace engine {
 // handlers added meanwhile wait for the next raise, handlers removed meanwhile
 // are skipped. Handlers live on the heap, so the list may grow during a raise
 // without moving the one being called.
+//
+// A handler that throws ends its own call only: the error line names the event,
+// and the rest of the handlers are still called. The raiser has already made its
+// change when it raises, so a raise that stopped half-way would leave the later
+// listeners unaware of it and the event itself stuck mid-raise.
 template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _core(std::make_shared<Core>()) {}
+    // The name is what an error line calls the event; a string literal, kept as is.
+    explicit Event(std::string_view name = "an unnamed event") : _core(std::make_shared<Core>()), _name(name) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -31,10 +40,11 @@ public:
     void Raise(Args... args) {
         // The core is held for the whole raise: a handler may destroy the owner.
         std::shared_ptr<Core> core = _core;
-        core->Raise(args...);
+        core->Raise(_name, args...);
     }
 
     bool HasSubscribers() const { return _core->LiveCount() > 0; }
+    std::string_view Name() const { return _name; }
 
 private:
     struct Slot {
@@ -64,13 +74,19 @@ private:
             Compact();
         }
 
-        void Raise(Args&... args) {
+        // The name is copied: a handler may destroy the event that owns it.
+        void Raise(std::string_view name, Args&... args) {
             const std::size_t count = _slots.size();
             ++_raising;
             for (std::size_t i = 0; i < count; ++i) {
                 Slot* slot = _slots[i].get();
-                if (!slot->removed) {
+                if (slot->removed) {
+                    continue;
+                }
+                try {
                     slot->handler(args...);
+                } catch (...) {
+                    ReportHandlerFailure(name, std::current_exception());
                 }
             }
             --_raising;
@@ -111,6 +127,7 @@ private:
     };
 
     std::shared_ptr<Core> _core;
+    std::string_view _name;
 };
 
 } // namespace engine

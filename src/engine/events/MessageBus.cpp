@@ -1,8 +1,11 @@
 #include "engine/events/MessageBus.h"
 
+#include "engine/events/HandlerFailure.h"
 #include "engine/events/SubscriptionTarget.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,8 +42,13 @@ public:
         ++_publishing;
         for (std::size_t i = 0; i < count; ++i) {
             Receiver* receiver = _receivers[i].get();
-            if (!receiver->removed && receiver->type == type) {
+            if (receiver->removed || receiver->type != type) {
+                continue;
+            }
+            try {
                 receiver->deliver(message);
+            } catch (...) {
+                ReportHandlerFailure(std::string("a receiver of ") + type.name(), std::current_exception());
             }
         }
         --_publishing;

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/InputState.h"
-#include "engine/platform/Log.h"
 
 #include <optional>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -10,8 +12,21 @@ namespace engine {
 // Free functions, so that the float, vector and rotation overloads of Lerp or
 // MoveTowards read the same at the call site.
 
-// Unlike std::clamp, an inverted range is not undefined behaviour: `min` wins.
+// An inverted range is a caller's bug: validate builds stop on it, and other
+// builds give `min` whatever the value, so the result is at least one of the
+// bounds the caller named and never a value outside both.
+[[noreturn]] inline void FailInvertedClampRange() {
+    std::fputs("Clamp called with an inverted range (max < min)\n", stderr);
+    std::abort();
+}
+
 template <class T> constexpr T Clamp(T value, T min, T max) {
+    if (max < min) {
+#ifdef NESTWILD_VALIDATE
+        FailInvertedClampRange();
+#endif
+        return min;
+    }
     if (value < min) {
         return min;
     }

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldVisitor.h"
@@ -7,7 +8,6 @@
 #include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/platform/Log.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>

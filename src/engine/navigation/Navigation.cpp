@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavCrowd.h"
@@ -7,7 +8,6 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavObstacle.h"
-#include "engine/platform/Log.h"
 
 #include <DetourCrowd.h>
 

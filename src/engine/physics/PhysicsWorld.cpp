@@ -1,11 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -27,6 +27,8 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btConvexShape> shape;
     ColliderShape built; // the volume as last taken up
     bool inBullet = false;
+    // Left out of the collision world when its scene unloaded; its collider goes soon.
+    bool dropped = false;
     bool shapeDirty = true;
     bool bodyDirty = true;
 };
@@ -61,13 +63,18 @@ void SetFilter(btCollisionObject& object, int body, int layer, bool trigger) {
     object.setUserIndex3(trigger ? 1 : 0);
 }
 
-// The project's layer matrix, copied once a step: the filters ask it for every
-// overlap of bounds, far too often for the lookup behind Layers::Collide.
+// The project's layer matrix, copied when it changes: the filters ask it for
+// every overlap of bounds, far too often for the lookup behind Layers::Collide,
+// and rebuilding the copy every step cost more than the step's own filtering.
 class LayerMatrix {
 public:
     LayerMatrix() { Refresh(); }
 
     void Refresh() {
+        if (_generation == Layers::Generation()) {
+            return;
+        }
+        _generation = Layers::Generation();
         for (int a = 0; a < 32; ++a) {
             std::uint32_t row = 0;
             for (int b = 0; b < 32; ++b) {
@@ -81,6 +88,7 @@ public:
 
 private:
     std::array<std::uint32_t, 32> _rows{};
+    std::uint64_t _generation = 0;
 };
 
 // The pair rule: a trigger in it, layers that collide, and two different bodies,
@@ -149,6 +157,12 @@ std::unique_ptr<btConvexShape> BuildShape(const ColliderShape& shape) {
     }
     return nullptr;
 }
+
+// Empties a pair cache in one pass; each removal takes the pair's manifold with it.
+class RemoveEveryPair final : public btOverlapCallback {
+public:
+    bool processOverlap(btBroadphasePair& /*pair*/) override { return true; }
+};
 
 // Queries read the layer live: only a step needs the layer that the broadphase filtered by.
 bool QueryAccepts(const btBroadphaseProxy* proxy, std::uint32_t layerMask) {
@@ -376,6 +390,14 @@ void PhysicsWorld::Synchronise(bool layers) {
 void PhysicsWorld::Update(std::size_t slot, bool moved) {
     Entry& entry = *_entries[slot];
     Watch& watch = _watch[slot];
+    if (entry.dropped) {
+        if (watch.owner->IsDestroying()) {
+            return;
+        }
+        // Its object outlived the scene: it goes back into the world.
+        entry.dropped = false;
+        entry.shapeDirty = true;
+    }
     const Collider& collider = *entry.collider;
     btCollisionObject& object = entry.object;
     int body = object.getUserIndex();
@@ -423,6 +445,45 @@ void PhysicsWorld::PlaceInBullet(Entry& entry, bool filterChanged) {
         world.refreshBroadphaseProxy(&entry.object);
     } else {
         world.updateSingleAabb(&entry.object);
+    }
+}
+
+// Unloading
+
+// The library takes a collider out by walking every pair in the world, so taking a
+// scene's colliders out one by one grows with the square of the scene. The world
+// is dropped whole instead; colliders of the other scenes (the persistent set) go
+// into a fresh one and keep their trigger pairs.
+void PhysicsWorld::SceneUnloading(Scene& scene) {
+    const auto staying = [&scene](const Collider& collider) { return &collider.Owner().GetScene() != &scene; };
+    const bool anyLeaving = std::any_of(_entries.begin(), _entries.end(), [&](const std::unique_ptr<Entry>& entry) {
+        return !staying(*entry->collider);
+    });
+    if (!anyLeaving) {
+        return;
+    }
+    _pairs.ForgetAll([&](const Collider& collider) { return !staying(collider); });
+    RebuildWorld(staying);
+}
+
+void PhysicsWorld::RebuildWorld(const std::function<bool(const Collider&)>& keep) {
+    {
+        // Without pairs, the old world lets go of each object without a walk.
+        std::unique_ptr<Bullet> old = std::move(_bullet);
+        RemoveEveryPair removeAll;
+        old->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &old->dispatcher);
+    }
+    _bullet = std::make_unique<Bullet>();
+    for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
+        Entry& entry = *_entries[slot];
+        if (!keep(*entry.collider)) {
+            entry.inBullet = false;
+            entry.dropped = true;
+            _watch[slot].dirty = true;
+        } else if (entry.inBullet) {
+            _bullet->world.addCollisionObject(&entry.object, std::bit_cast<int>(LayerBit(entry.object.getUserIndex2())),
+                                              -1);
+        }
     }
 }
 

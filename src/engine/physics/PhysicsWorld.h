@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -16,6 +17,7 @@ namespace engine {
 
 class Body;
 class Collider;
+class Scene;
 class SceneObject;
 class Transform;
 
@@ -39,6 +41,7 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void PhysicsStep(float stepSeconds) override;
+    void SceneUnloading(Scene& scene) override;
 
     // Closest hit along the ray within maxDistance, triggers included; colliders
     // that contain the origin are not hit. Empty for a zero direction.
@@ -76,6 +79,8 @@ private:
     int ResolveBody(const SceneObject& object) const;
     void MarkDirty(const Collider& collider, bool shape);
 
+    // A fresh collision world holding only the colliders `keep` accepts.
+    void RebuildWorld(const std::function<bool(const Collider&)>& keep);
     void ClearContacts();
     void CollectTouchingPairs();
     void DeliverEvents();

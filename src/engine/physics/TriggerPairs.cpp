@@ -103,6 +103,18 @@ void TriggerPairs::Forget(std::uint64_t collider) {
     }
 }
 
+void TriggerPairs::ForgetAll(const std::function<bool(const Collider&)>& leaving) {
+    for (Record& record : _records) {
+        if (record.dead || !(leaving(*record.low) || leaving(*record.high))) {
+            continue;
+        }
+        _index.erase(record.key);
+        Kill(record);
+        Release(record.key.low);
+        Release(record.key.high);
+    }
+}
+
 bool TriggerPairs::Contains(std::uint64_t a, std::uint64_t b) const {
     return _index.contains(MakeKey(a, b));
 }

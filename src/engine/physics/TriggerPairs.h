@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
 
     // The collider left the world (disabled, deactivated, destroyed): its pairs end silently.
     void Forget(std::uint64_t collider);
+    // Many colliders leaving at once (a scene unloading): one pass over the pairs.
+    void ForgetAll(const std::function<bool(const Collider&)>& leaving);
     // False once either collider of the event's pair was forgotten.
     bool IsCurrent(const Event& event) const { return !_records[event.record].dead; }
 

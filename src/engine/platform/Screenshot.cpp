@@ -1,6 +1,6 @@
 #include "engine/platform/Screenshot.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/platform/SdlRumble.h"
 
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 
 #include <SDL.h>
 

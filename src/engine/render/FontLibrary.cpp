@@ -1,6 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <imgui.h>
 

@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PngFile.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/ViewportFit.h"

@@ -1,7 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include "engine/base/Log.h"
 #include "engine/events/SubscriptionTarget.h"
-#include "engine/platform/Log.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,10 +1,10 @@
 #include "engine/testing/EngineFixture.h"
 
+#include "engine/base/Haptics.h"
+#include "engine/base/NumberFormat.h"
+#include "engine/base/Random.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/platform/Random.h"
 
 #include <cmath>
 

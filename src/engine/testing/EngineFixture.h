@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/Log.h"
+#include "engine/base/MemoryPreferencesStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferencesStore.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@ public:
     // Interactable, active and enabled, and not locked by a group above it.
     bool IsInteractable() const;
 
-    Event<> OnClick;
+    Event<> OnClick{"OnClick"};
     // A listener kept until RemoveAllListeners or the button's destruction.
     void AddListener(std::function<void()> listener);
     void RemoveAllListeners() { _listeners.Clear(); }

@@ -24,7 +24,7 @@ public:
     void SetValue(float value);
 
     // Raised with the new value whenever it changes, by a set or by the range moving.
-    Event<float> ValueChanged;
+    Event<float> ValueChanged{"ValueChanged"};
 
 private:
     float Clamped(float value) const;

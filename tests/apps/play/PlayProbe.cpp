@@ -12,11 +12,14 @@
 // check holds. The play test starts it under xvfb-run as a process of its own.
 
 #include "../../engine/render/ResidentGlDrivers.h"
-#include "GameLogic/Hero/Player.h"
 #include "GameSetup.h"
-#include "Infrastructure/GameBootstrapper.h"
-#include "Infrastructure/LoadingCurtain.h"
+#include "boot/GameBootstrapper.h"
+#include "boot/LoadingCurtain.h"
+#include "characters/Player.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/MemoryPreferencesStore.h"
+#include "engine/base/Random.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
@@ -25,9 +28,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/WindowInput.h"
 #include "engine/navigation/NavGround.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferencesStore.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/ViewportFit.h"
@@ -229,7 +229,8 @@ int Play(engine::Engine& engine, GameSetup& setup, engine::RenderSurface& window
         return 1;
     }
     WindowFrames player(engine, window, renderer, input);
-    engine::Ref<LoadingCurtain> curtain = engine::FindFirst<GameBootstrapper>()->LoadingCurtain;
+    engine::Ref<nestwild::boot::LoadingCurtain> curtain =
+        engine::FindFirst<nestwild::boot::GameBootstrapper>()->LoadingCurtain;
     int frame = 0;
     while (frame < StartUpFrames &&
            (engine.Scenes().ActiveSceneName() != "GameScene" || (curtain.Alive() && curtain->Owner().ActiveSelf()))) {
@@ -243,7 +244,7 @@ int Play(engine::Engine& engine, GameSetup& setup, engine::RenderSurface& window
                   "the game scene runs after " + std::to_string(frame) + " frames of start-up");
     checks.Expect(curtain.Alive() && !curtain->Owner().ActiveSelf(), "the loading curtain has faded away");
 
-    ::Player* hero = engine::FindFirst<::Player>();
+    nestwild::characters::Player* hero = engine::FindFirst<nestwild::characters::Player>();
     engine::NavGround* ground = engine::FindFirst<engine::NavGround>();
     checks.Expect(hero != nullptr, "the game scene has a hero");
     checks.Expect(ground != nullptr, "the game scene has a walkable ground");

@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace engine::testing {
 namespace {
 
@@ -117,6 +120,32 @@ TEST_F(FrameLoopTest, AfterFiresOnceOnScaledTimeAndNeverInItsOwnFrame) {
     EXPECT_EQ(fired, 11);
     RunFrames(5);
     EXPECT_EQ(fired, 11);
+}
+
+TEST_F(FrameLoopTest, AThrowingTimerOrHookEndsOnlyItsOwnCall) {
+    // Due timers leave the list before they fire: one that threw used to take
+    // the rest of its pass with it, and a non-standard exception from a hook
+    // went straight through the frame.
+    int fired = 0;
+    Subscription broken = After(0.0f, [] { throw std::runtime_error("timer broke"); });
+    Subscription kept = After(0.0f, [&fired] { ++fired; });
+    struct Thrower : Component {
+        int updates = 0;
+        void OnUpdate() override {
+            ++updates;
+            throw 7;
+        }
+    };
+    Thrower& thrower = Create("thrower").Add<Thrower>();
+    Create("probe").Add<StepProbe>(journal);
+    RunFrames(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(thrower.updates, 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnUpdate"), 2);
+    std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("timer broke")));
+    EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("OnUpdate: an exception of unknown type")));
 }
 
 TEST_F(FrameLoopTest, DelayedDestroyWaitsForScaledTime) {

@@ -53,6 +53,26 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
     EXPECT_EQ(&parent.GetTransform().GetChild(1), &b.GetTransform());
 }
 
+// Content can ask for a cycle (a hero placed inside the coin that is then snapped
+// onto the hero's stack); it once reached an assertion and aborted the game.
+TEST_F(TransformTest, ReparentingThatWouldMakeACycleIsRefusedWithOneErrorLine) {
+    SceneObject& coin = Create("coin");
+    SceneObject& hero = Create("hero", &coin);
+    SceneObject& stack = Create("stack", &hero);
+    stack.GetTransform().SetLocalPosition({0, 1, 0});
+    for (SceneObject* newParent : {&stack, &hero, &coin}) {
+        SCOPED_TRACE(newParent->Name());
+        coin.GetTransform().SetParent(&newParent->GetTransform(), false);
+        EXPECT_EQ(coin.Parent(), nullptr);
+        EXPECT_EQ(hero.Parent(), &coin);
+        EXPECT_EQ(stack.Parent(), &hero);
+        ExpectNear(stack.GetTransform().Position(), {0, 1, 0});
+        std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("'coin' stays where it was"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(TransformTest, VersionChangesWhenAnAncestorMoves) {
     SceneObject& parent = Create("parent");
     SceneObject& child = Create("child", &parent);

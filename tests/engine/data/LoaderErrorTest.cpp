@@ -90,6 +90,14 @@ std::vector<BrokenFile> BrokenFiles() {
         {"malformed JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
          "scenes/Broken.json:3:18: syntax error while parsing object key - unexpected '}'"},
         {"truncated JSON", "{\"objects\": [", "scenes/Broken.json:1:14: syntax error"},
+        // Deep enough to overflow the stack of a recursive reader, and far past it.
+        {"nesting 10,000 levels deep", std::string(10000, '[') + std::string(10000, ']'),
+         "scenes/Broken.json:1:257: nested deeper than 256 levels"},
+        {"nesting 100,000 levels deep",
+         "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+         "scenes/Broken.json:2:255: nested deeper than 256 levels"},
+        {"number too large for a double", "{\"objects\": [\n  {\"name\": \"A\", \"position\": [0, 1e400, 0]}\n]}",
+         "scenes/Broken.json:2:33: the number 1e400 is too large"},
         {"unknown enum name", Scene(R"({"type": "ItemGiver", "_type": "FISH"})"),
          "/objects/0/components/0/_type: unknown datatest::ResourceType name 'FISH' (expected one of BOX, MEAT, "
          "GRASS)"},
@@ -134,6 +142,15 @@ TEST_F(LoaderErrorTest, EveryBrokenFileIsAnErrorNamingFilePlaceAndExpectation) {
         EXPECT_EQ(error->Text().find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(scene.RootCount(), 0);
     }
+}
+
+// Brackets, quotes and digits inside strings are text, not structure.
+TEST_F(LoaderErrorTest, BracketsAndNumbersInsideStringsAreNotCounted) {
+    const std::string name = std::string(300, '[') + "\\\" 1e400";
+    const std::string text = R"({"objects": [{"name": ")" + name + R"("}]})";
+    engine::Scene scene("Deep");
+    EXPECT_FALSE(scenes->BuildTextHeld("scenes/Deep.json", text, scene));
+    EXPECT_EQ(scene.RootCount(), 1);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/events/Event.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,45 @@ TEST_F(EventTest, HandlerThatOwnsAnotherSubscriptionCanBeDisposed) {
     EXPECT_FALSE(_event.HasSubscribers());
     _event.Raise(2);
     EXPECT_EQ(_calls, (std::vector<std::string>{"inner1"}));
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// One listener that throws must not cost the others their call, nor leave the
+// event mid-raise: removals then stayed pending for ever and later raises
+// walked stale handlers.
+TEST(EventFailureTest, AThrowingHandlerIsLoggedWithTheEventsNameAndTheRaiseGoesOn) {
+    Event<int> coinsChanged("ChangeCoinsCountEvent");
+    std::vector<std::string> calls;
+    Subscription first = coinsChanged.Subscribe([&](int value) { calls.push_back("first" + std::to_string(value)); });
+    Subscription broken = coinsChanged.Subscribe([&](int) { throw std::runtime_error("listener broke"); });
+    Subscription unknown = coinsChanged.Subscribe([&](int) { throw 42; });
+    Subscription last = coinsChanged.Subscribe([&](int value) { calls.push_back("last" + std::to_string(value)); });
+
+    Log::StartCapture();
+    EXPECT_NO_THROW(coinsChanged.Raise(1));
+    std::vector<LogLine> lines = Log::TakeCaptured();
+    Log::StopCapture();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, LogLevel::ERROR);
+    EXPECT_EQ(lines[0].text, "A handler of ChangeCoinsCountEvent threw: listener broke");
+    EXPECT_EQ(lines[1].text, "A handler of ChangeCoinsCountEvent threw: an exception of unknown type");
+
+    // Still usable: unsubscribing takes effect, a new subscriber is called.
+    broken.Dispose();
+    unknown.Dispose();
+    first.Dispose();
+    Subscription added = coinsChanged.Subscribe([&](int value) { calls.push_back("added" + std::to_string(value)); });
+    coinsChanged.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "last1", "last2", "added2"}));
+    EXPECT_TRUE(coinsChanged.HasSubscribers());
+    last.Dispose();
+    added.Dispose();
+    EXPECT_FALSE(coinsChanged.HasSubscribers());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/events/MessageBus.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,22 @@ TEST_F(MessageBusTest, DeliversToReceiversOfTheExactClassInSubscriptionOrder) {
     _bus.Publish(derivedMessage);
     EXPECT_EQ(_calls, (std::vector<std::string>{"plainA1", "plainB1", "base2", "derived3"}));
     EXPECT_EQ(_bus.ReceiverCount(), 4);
+}
+
+TEST_F(MessageBusTest, AThrowingReceiverIsLoggedAndTheOthersStillGetTheMessage) {
+    Subscription a = Record<Plain>("a");
+    Subscription broken = _bus.Receive<Plain>([](const Plain&) { throw std::runtime_error("receiver broke"); });
+    Subscription b = Record<Plain>("b");
+    Log::StartCapture();
+    EXPECT_NO_THROW(_bus.Publish(Plain{1}));
+    std::vector<LogLine> lines = Log::TakeCaptured();
+    Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("threw: receiver broke"), std::string::npos) << lines[0].text;
+    broken.Dispose();
+    _bus.Publish(Plain{2});
+    EXPECT_EQ(_calls, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+    EXPECT_EQ(_bus.ReceiverCount(), 2);
 }
 
 TEST_F(MessageBusTest, MessagePublishedThroughABaseReferenceGoesByItsDynamicClass) {

@@ -5,15 +5,28 @@
 namespace engine {
 namespace {
 
-TEST(MathfTest, ClampKeepsToTheRangeAndAnInvertedRangeGivesItsMinimum) {
+TEST(MathfTest, ClampKeepsToTheRange) {
     EXPECT_EQ(Clamp(5, 0, 3), 3);
     EXPECT_EQ(Clamp(-5, 0, 3), 0);
     EXPECT_EQ(Clamp(2, 0, 3), 2);
-    EXPECT_EQ(Clamp(2.0f, 3.0f, 1.0f), 3.0f);
+    EXPECT_EQ(Clamp(3, 3, 3), 3);
     EXPECT_EQ(Clamp01(1.5f), 1.0f);
     EXPECT_EQ(Clamp01(-0.5f), 0.0f);
     EXPECT_EQ(Clamp01(0.25f), 0.25f);
 }
+
+#ifdef NESTWILD_VALIDATE
+TEST(MathfDeathTest, ClampWithAnInvertedRangeStopsAValidateBuild) {
+    EXPECT_DEATH(Clamp(2.0f, 3.0f, 1.0f), "inverted range");
+}
+#else
+TEST(MathfTest, ClampWithAnInvertedRangeGivesItsMinimumForEveryValue) {
+    // Values above both bounds once came back as `max`, below the minimum.
+    for (float value : {-10.0f, 2.0f, 10.0f}) {
+        EXPECT_EQ(Clamp(value, 3.0f, 1.0f), 3.0f) << value;
+    }
+}
+#endif
 
 TEST(MathfTest, LerpClampsAndLandsExactlyOnItsEnds) {
     EXPECT_EQ(Lerp(2.0f, 4.0f, 0.5f), 3.0f);

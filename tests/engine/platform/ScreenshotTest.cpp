@@ -1,8 +1,8 @@
 #include "engine/platform/Screenshot.h"
 
-#include "TempFolder.h"
+#include "../base/TempFolder.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PngFile.h"
 
 #include <gmock/gmock.h>

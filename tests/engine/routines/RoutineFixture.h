@@ -2,7 +2,7 @@
 
 #include "FakeFrameLoop.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 
 #include <gtest/gtest.h>

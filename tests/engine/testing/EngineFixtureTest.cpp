@@ -1,9 +1,9 @@
 #include "engine/testing/EngineFixture.h"
 
+#include "engine/base/PreferencesStore.h"
+#include "engine/base/SqlitePreferencesStore.h"
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
-#include "engine/platform/PreferencesStore.h"
-#include "engine/platform/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
 

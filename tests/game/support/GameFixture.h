@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameModule.h"
+#include "boot/GameModule.h"
 
 #include "engine/core/Objects.h"
 #include "engine/testing/RuntimeFixture.h"
@@ -16,13 +16,16 @@ class GameFixture : public engine::testing::RuntimeFixture {
 protected:
     void SetUp() override {
         static const bool registered = [] {
-            engine::testing::EngineFixture::AddStaticReset(&ResetGameStatics);
+            engine::testing::EngineFixture::AddStaticReset(&nestwild::boot::ResetGameStatics);
             return true;
         }();
         (void)registered;
-        ResetGameStatics();
+        nestwild::boot::ResetGameStatics();
         RuntimeFixture::SetUp();
-        OnEngineStarted([this](engine::Engine&) { RegisterGameComponents(Runtime().Registry()); });
+        OnEngineStarted([this](engine::Engine&) {
+            nestwild::boot::RegisterGameComponents(Runtime().Registry());
+            nestwild::boot::InstallGameLoadChecks(Runtime().Templates().Validator());
+        });
     }
 
     // Runs one frame with `action` done in its update step, where components do

@@ -9,10 +9,10 @@
 
 #include "../ResidentGlDrivers.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Renderer.h"

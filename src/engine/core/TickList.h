@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// Order within every phase: execution order, then creation order.
+bool RunsBefore(const Component& a, const Component& b);
+
+// The passes that tick started components, in frame order. Each has its own list
+// holding only the components that override that hook.
+enum class TickHook : std::uint8_t { PHYSICS_STEP, UPDATE, AFTER_UPDATE, QUITTING };
+inline constexpr std::size_t TickHookCount = 4;
+
+// Started components of one hook in execution order, then creation order. A
+// component knows its place in every list, so it leaves in O(1): its slot is
+// emptied and the holes are closed at the start of the next pass, together with
+// the components started since, merged in order. Beside each component the list
+// keeps whether it ticks now (enabled, active, not being destroyed), so a pass
+// reads the component's memory only to call it.
+class TickList {
+public:
+    struct Entry {
+        Component* component; // null: a hole
+        bool ticks;
+    };
+
+    explicit TickList(TickHook hook) : _hook(hook) {}
+
+    void Add(Component& component, bool ticks);
+    void Remove(Component& component);
+    void SetTicks(const Component& component, bool ticks);
+    // Closes holes and merges newcomers; call before a pass, never during one.
+    void Prepare();
+
+    std::size_t Size() const { return _items.size(); }
+    const Entry& At(std::size_t index) const { return _items[index]; }
+    std::size_t LiveCount() const;
+
+private:
+    void SetSlot(Component& component, std::size_t slot);
+    Entry* Find(const Component& component);
+
+    TickHook _hook;
+    std::vector<Entry> _items;
+    std::vector<Entry> _arrivals; // started since the last pass, out of order
+    bool _holes = false;
+};
+
+} // namespace engine

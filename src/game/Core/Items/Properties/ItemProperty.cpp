@@ -1,7 +1,0 @@
-#include "Core/Items/Properties/ItemProperty.h"
-
-#include <typeinfo>
-
-bool ItemProperty::CompareType(const ItemProperty& property) const {
-    return typeid(*this) == typeid(property);
-}

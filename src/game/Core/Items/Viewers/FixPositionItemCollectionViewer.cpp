@@ -1,5 +1,0 @@
-#include "Core/Items/Viewers/FixPositionItemCollectionViewer.h"
-
-void FixPositionItemCollectionViewer::OnCreate() {
-    Initialise();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "Infrastructure/Input/InputService.h"
-
-// On a phone only the on-screen joystick steers; the keyboard is never read.
-class MobileInputService final : public InputService {
-public:
-    engine::Vector2 Axis() const override { return VirtualAxis(); }
-};

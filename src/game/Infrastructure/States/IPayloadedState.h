@@ -1,8 +1,0 @@
-#pragma once
-
-#include "Infrastructure/States/IExitableState.h"
-
-template <class TPayload> class IPayloadedState : public IExitableState {
-public:
-    virtual void Enter(TPayload payload) = 0;
-};

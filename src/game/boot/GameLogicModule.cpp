@@ -1,0 +1,17 @@
+#include "boot/GameLogicModule.h"
+
+#include "services/UpgradeTiers.h"
+#include "ui/MoneyBar.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace nestwild::boot {
+
+void RegisterGameLogicComponents(engine::ComponentRegistry& registry) {
+    registry.Register<services::UpgradeTiers>("UpgradeTiers");
+    registry.Register<ui::MoneyBar>("MoneyBar");
+}
+
+void ResetGameLogicStatics() {}
+
+} // namespace nestwild::boot

@@ -1,0 +1,48 @@
+#include "items/LerpItemMover.h"
+
+#include "items/Item.h"
+#include "items/ItemSlot.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/routines/RoutineWait.h"
+
+namespace nestwild::items {
+
+void LerpItemMover::Reflect(engine::FieldVisitor& visitor) {
+    ItemMover::Reflect(visitor);
+    visitor.Field("_moveDuration", _moveDuration);
+    visitor.Field("_moveCurve", _moveCurve);
+}
+
+void LerpItemMover::Move(Item& item, ItemSlot& slot) {
+    // The duration is fixed for the flight at its start; the first step runs
+    // inside this call, so a flight of duration 0 has arrived when Move returns.
+    if (!BeginFlight(item, slot)) {
+        return;
+    }
+    StartRoutine(&LerpItemMover::Fly, engine::Ref<Item>(item), engine::Ref<ItemSlot>(slot), _moveDuration);
+}
+
+engine::Routine LerpItemMover::Fly(engine::Ref<Item> item, engine::Ref<ItemSlot> slot, float duration) {
+    engine::Transform& flown = item->Transform();
+    const FlightStart start{flown.Position(), flown.Rotation(), flown.LocalScale()};
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += engine::Time::DeltaTime();
+        // An item used up mid-flight, or a slot whose carrier is gone, ends the
+        // flight where it is.
+        if (!item || !slot) {
+            co_return;
+        }
+        const engine::Transform& target = slot->Transform();
+        PlaceInFlight(item->Transform(), start, target.Position(), target.Rotation(), elapsed / duration);
+        co_await engine::NextFrame();
+    }
+    if (item && slot) {
+        Snap(*item, *slot);
+    }
+}
+
+} // namespace nestwild::items

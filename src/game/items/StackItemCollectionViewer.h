@@ -1,0 +1,49 @@
+#pragma once
+
+#include "items/SlottedItemCollectionViewer.h"
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace nestwild::items {
+
+// Lays a collection out as a vertical stack: the head item at the bottom, each
+// item standing on the sizes of all items before it. Whenever an item registers
+// or leaves, the slots glide to their new heights over
+// `_refreshPositionsDuration`, so an item registered at the head lifts the whole
+// stack and a removed bottom item lets it settle down.
+class StackItemCollectionViewer : public SlottedItemCollectionViewer {
+public:
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+    void OnStart() override;
+
+protected:
+    void OnItemRegistered(Item& item) override;
+    void OnItemRemoved(Item& item) override;
+
+private:
+    // One slot's way from where it was when the layout changed to its new height.
+    struct SlotGlide {
+        engine::Ref<ItemSlot> slot;
+        glm::vec3 from;
+        glm::vec3 goal;
+    };
+
+    // A new layout replaces the one under way: the running glide stops and a new
+    // one starts from wherever the slots are now.
+    void Resettle();
+    // Every slot of the layout glides in step, so one routine moves them all.
+    engine::Routine Glide(float duration);
+
+    float _refreshPositionsDuration = 0.0f;
+    std::vector<SlotGlide> _glides;
+    engine::RoutineHandle _glide;
+};
+
+} // namespace nestwild::items

@@ -1,0 +1,11 @@
+#include "ui/ArrowsContainer.h"
+
+#include "engine/core/Objects.h"
+
+namespace nestwild::ui {
+
+void ArrowsContainer::OnCreate() {
+    engine::KeepAlive(Owner());
+}
+
+} // namespace nestwild::ui

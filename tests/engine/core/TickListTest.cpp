@@ -1,0 +1,183 @@
+#include "engine/core/TickList.h"
+
+#include "engine/core/Objects.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes "label.Hook" for its start and each ticking hook, and runs the action
+// given for a hook inside its first call of that hook.
+class Ticker : public Component {
+public:
+    Ticker(Journal& journal, std::string label, int executionOrder = 0)
+        : _journal(&journal), _label(std::move(label)), _executionOrder(executionOrder) {}
+
+    std::function<void()> duringPhysicsStep, duringUpdate, duringAfterUpdate;
+
+    int ExecutionOrder() const override { return _executionOrder; }
+    void OnStart() override { Note("OnStart", nullptr); }
+    void OnPhysicsStep() override { Note("OnPhysicsStep", &duringPhysicsStep); }
+    void OnUpdate() override { Note("OnUpdate", &duringUpdate); }
+    void OnAfterUpdate() override { Note("OnAfterUpdate", &duringAfterUpdate); }
+    void OnDisable() override { Note("OnDisable", nullptr); }
+    void OnDestroy() override { Note("OnDestroy", nullptr); }
+
+private:
+    void Note(const char* hook, std::function<void()>* action) {
+        _journal->push_back(_label + "." + hook);
+        if (action != nullptr && *action) {
+            auto once = std::move(*action);
+            *action = nullptr;
+            once();
+        }
+    }
+
+    Journal* _journal;
+    std::string _label;
+    int _executionOrder;
+};
+
+// Overrides one ticking hook only: it must keep that one after the others let it go.
+class AfterUpdateOnly : public Component {
+public:
+    explicit AfterUpdateOnly(Journal& journal) : _journal(&journal) {}
+    void OnAfterUpdate() override { _journal->push_back("after-only.OnAfterUpdate"); }
+
+private:
+    Journal* _journal;
+};
+
+// One physics step a frame, so every frame runs all three passes.
+constexpr float FrameSeconds = 0.02f;
+
+void Frame(Journal& journal, const std::string& label) {
+    journal.push_back("--" + label);
+    Engine::Current().Frame(FrameSeconds);
+}
+
+struct TickScenario {
+    std::string name;
+    // Sets up "a" (started) and arms the action; returns after the frames it runs.
+    std::function<void(Journal&)> act;
+    Journal expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TickScenario& scenario) {
+    return out << scenario.name;
+}
+
+// "a" is started in a first frame that the journal does not show.
+Ticker& StartedTicker(Journal& journal, const std::string& label, int executionOrder = 0) {
+    Ticker& ticker = CreateObject(label).Add<Ticker>(journal, label, executionOrder);
+    Engine::Current().Frame(FrameSeconds);
+    journal.clear();
+    return ticker;
+}
+
+Ticker& AddTicker(Journal& journal, const std::string& label, int executionOrder = 0) {
+    return CreateObject(label).Add<Ticker>(journal, label, executionOrder);
+}
+
+class TickPassScenarioTest : public EngineFixture, public ::testing::WithParamInterface<TickScenario> {
+protected:
+    Journal journal;
+};
+
+TEST_P(TickPassScenarioTest, FollowsThePassRule) {
+    GetParam().act(journal);
+    EXPECT_THAT(journal, ::testing::ElementsAreArray(GetParam().expected));
+}
+
+const TickScenario tickScenarios[] = {
+    // Objects made during the physics steps start in the second start phase, before the updates.
+    {"AddedDuringPhysicsStepStartsBeforeTheUpdatesOfThatFrame",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         a.duringPhysicsStep = [&j] { AddTicker(j, "b"); };
+         Frame(j, "1");
+     },
+     {"--1", "a.OnPhysicsStep", "b.OnStart", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
+    // Made in steps 5-9: no tick of any pass before the start phase of the next frame.
+    {"AddedDuringUpdateStartsNextFrame",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         a.duringUpdate = [&j] { AddTicker(j, "b"); };
+         Frame(j, "1");
+         Frame(j, "2");
+     },
+     {"--1", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "--2", "b.OnStart", "a.OnPhysicsStep",
+      "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
+    {"AddedDuringAfterUpdateStartsNextFrame",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         a.duringAfterUpdate = [&j] { AddTicker(j, "b"); };
+         Frame(j, "1");
+         Frame(j, "2");
+     },
+     {"--1", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "--2", "b.OnStart", "a.OnPhysicsStep",
+      "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
+    // Destroyed: silenced from the call on, later in the same pass too; freed in step 10.
+    {"DestroyedLaterInThePassGetsNoFurtherHook",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         Ticker& b = StartedTicker(j, "b");
+         a.duringUpdate = [&b] { Destroy(b); };
+         Frame(j, "1");
+         Frame(j, "2");
+     },
+     {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "b.OnDisable", "b.OnDestroy", "--2",
+      "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate"}},
+    {"DestroyedEarlierInThePassMissesTheLaterPasses",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         Ticker& b = StartedTicker(j, "b");
+         b.duringPhysicsStep = [&a] { Destroy(a); };
+         Frame(j, "1");
+     },
+     {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "b.OnUpdate", "b.OnAfterUpdate", "a.OnDisable", "a.OnDestroy"}},
+    // Disabled during a pass: skipped in the rest of it; enabled again, it ticks on.
+    {"DisabledDuringThePassIsSkippedUntilEnabled",
+     [](Journal& j) {
+         Ticker& a = StartedTicker(j, "a");
+         Ticker& b = StartedTicker(j, "b");
+         a.duringUpdate = [&b] { b.SetEnabled(false); };
+         Frame(j, "1");
+         b.SetEnabled(true);
+         Frame(j, "2");
+     },
+     {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnDisable", "a.OnAfterUpdate", "--2",
+      "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
+    // A lower execution order started later still ticks first in every pass.
+    {"LaterStartWithLowerOrderTicksFirst",
+     [](Journal& j) {
+         StartedTicker(j, "a");
+         AddTicker(j, "early", -1);
+         Frame(j, "1");
+     },
+     {"--1", "early.OnStart", "early.OnPhysicsStep", "a.OnPhysicsStep", "early.OnUpdate", "a.OnUpdate",
+      "early.OnAfterUpdate", "a.OnAfterUpdate"}},
+    {"OneOverriddenHookIsKeptAfterTheOthersAreLeft",
+     [](Journal& j) {
+         CreateObject("after-only").Add<AfterUpdateOnly>(j);
+         Frame(j, "1");
+         Frame(j, "2");
+         Frame(j, "3");
+     },
+     {"--1", "after-only.OnAfterUpdate", "--2", "after-only.OnAfterUpdate", "--3", "after-only.OnAfterUpdate"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, TickPassScenarioTest, ::testing::ValuesIn(tickScenarios),
+                         [](const ::testing::TestParamInfo<TickScenario>& info) { return info.param.name; });
+
+} // namespace
+} // namespace engine::testing

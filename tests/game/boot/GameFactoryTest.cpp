@@ -1,0 +1,62 @@
+#include "boot/GameFactory.h"
+
+#include "boot/DebugHotKeysController.h"
+#include "services/AllServices.h"
+#include "services/AssetProvider.h"
+#include "services/GameVariables.h"
+#include "services/SaveLoadService.h"
+#include "support/GameFixture.h"
+
+#include "engine/core/App.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using nestwild::boot::DebugHotKeysController;
+using nestwild::boot::GameFactory;
+using nestwild::services::AllServices;
+using nestwild::services::AssetProvider;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
+namespace {
+
+class GameFactoryTest : public game::testing::GameFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        AllServices& services = AllServices::Container();
+        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
+        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+    }
+
+    void TearDown() override {
+        engine::App::SetDevMode(false);
+        GameFixture::TearDown();
+    }
+
+    AssetProvider assets;
+};
+
+// The developer keys ride on the HUD only in dev mode.
+TEST_P(GameFactoryTest, TheHudCarriesTheHotKeysOnlyInDevMode) {
+    const bool dev = GetParam();
+    engine::App::SetDevMode(dev);
+    GameFactory factory(assets);
+
+    engine::SceneObject* hud = factory.CreateHud();
+
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->Name(), "Hud");
+    EXPECT_NE(hud->Get<engine::Canvas>(), nullptr);
+    EXPECT_EQ(hud->Get<DebugHotKeysController>() != nullptr, dev);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameFactoryTest, ::testing::Bool());
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "services/AnalyticsService.h"
+
+#include "services/AllServices.h"
+#include "services/GameVariables.h"
+#include "services/SaveLoadService.h"
+#include "support/GameFixture.h"
+
+#include "engine/base/Clock.h"
+#include "engine/core/Objects.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using nestwild::services::AllServices;
+using nestwild::services::AnalyticsService;
+using nestwild::services::GameVariables;
+using nestwild::services::IGameVariables;
+using nestwild::services::ISaveLoadService;
+using nestwild::services::SaveLoadService;
+
+namespace {
+
+constexpr const char* TrackerScene =
+    R"({"objects": [{"name": "Analytics", "components": [{"type": "AnalyticsService"}]}]})";
+
+engine::LocalDateTime At(int hour, int minute) {
+    return engine::LocalDateTime{2024, 5, 17, hour, minute, 0, 0};
+}
+
+class AnalyticsServiceTest : public game::testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        AllServices& services = AllServices::Container();
+        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
+        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+        variables = services.Single<IGameVariables>();
+        engine::Clock::SetOverride(At(9, 0));
+    }
+    void TearDown() override {
+        engine::Clock::SetOverride(std::nullopt);
+        GameFixture::TearDown();
+    }
+
+    AnalyticsService& CreateTracker() { return *Load(TrackerScene).at(0)->Get<AnalyticsService>(); }
+
+    IGameVariables* variables = nullptr;
+};
+
+TEST_F(AnalyticsServiceTest, EachLevelChangeRestartsTheLevelClock) {
+    AnalyticsService& tracker = CreateTracker();
+    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(tracker.LevelNumber(), 0);
+    EXPECT_EQ(tracker.LevelStartTime(), At(9, 0));
+
+    engine::Clock::SetOverride(At(9, 25));
+    variables->IterateLevelNumber();
+
+    EXPECT_EQ(tracker.LevelNumber(), 2);
+    EXPECT_EQ(tracker.LevelStartTime(), At(9, 25));
+    // The reports exist for the level hooks but send nothing anywhere.
+    tracker.LevelStartEvent(2);
+    tracker.LevelFinishEvent(1, true, 1500.0);
+    EXPECT_TRUE(GameLines().empty());
+}
+
+TEST_F(AnalyticsServiceTest, ALaterCopyRemovesItselfAndLeavesTheLiveTracker) {
+    AnalyticsService& tracker = CreateTracker();
+    engine::Ref<engine::SceneObject> copy(Load(TrackerScene).at(0));
+
+    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    RunFrames(1);
+    EXPECT_FALSE(copy.Alive());
+    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+
+    variables->IterateLevelNumber();
+    EXPECT_EQ(tracker.LevelNumber(), 2);
+}
+
+TEST_F(AnalyticsServiceTest, TheTrackerSurvivesSceneLoadsAndUnsubscribesWhenDestroyed) {
+    AnalyticsService& tracker = CreateTracker();
+    EXPECT_EQ(&tracker.Owner().GetScene(), &GetEngine().Scenes().PersistentScene());
+
+    engine::Destroy(tracker.Owner());
+    RunFrames(1);
+
+    EXPECT_EQ(AnalyticsService::Instance(), nullptr);
+    EXPECT_FALSE(variables->ChangeLevelNumberEvent.HasSubscribers());
+    variables->IterateLevelNumber();
+}
+
+} // namespace
