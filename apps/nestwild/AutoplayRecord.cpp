@@ -71,6 +71,12 @@ void AutoplayRecord::AfterFrame(bool idle) {
     }
 }
 
+void AutoplayRecord::Finish() {
+    if (_frames % _framesPerSecond != 0) {
+        TakeSample(CheckMilestones());
+    }
+}
+
 void AutoplayRecord::FollowCoins() {
     if (_coinsSubscription.Connected()) {
         return;
@@ -126,7 +132,7 @@ void AutoplayRecord::Reach(const std::string& name, const Progress& progress) {
 
 void AutoplayRecord::TakeSample(const Progress& progress) {
     Sample sample;
-    sample.second = static_cast<int>(_frames / _framesPerSecond);
+    sample.second = static_cast<int>((_frames + _framesPerSecond - 1) / _framesPerSecond);
     sample.coins = progress.coins;
     sample.earned = _earned;
     sample.spent = _spent;

@@ -19,6 +19,7 @@ public:
     static constexpr const char* ParkCompleteMilestone = "park complete";
 
     struct Sample {
+        // The second this sample closes: a shorter last second counts as a whole one.
         int second = 0;
         int coins = 0;
         std::int64_t earned = 0;
@@ -42,6 +43,10 @@ public:
 
     // After each frame, with whether the player stood idle through it.
     void AfterFrame(bool idle);
+    // Once the game ends, while it still runs: a run that stopped inside a
+    // second (its park complete) keeps that last, shorter second too, so its
+    // timeline ends in the state it ended in.
+    void Finish();
     bool ParkComplete() const { return _parkComplete; }
 
     // The record as JSON, written under a temporary name and renamed, so a

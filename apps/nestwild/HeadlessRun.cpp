@@ -159,6 +159,9 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
             break;
         }
     }
+    if (ending == Ending::DONE && record != nullptr) {
+        record->Finish();
+    }
     if (ending == Ending::DONE && _options.stateHash) {
         _finalStateHash = StateHash::OfRunningGame().Hex();
         _out << "state-hash " << *_finalStateHash << "\n";

@@ -35,6 +35,15 @@ refused "no runs" "--runs needs at least 1 run, not 0" "$work/runs0" --runs 0
 refused "no jobs" "--jobs needs at least 1 run at a time, not 0" "$work/jobs0" --jobs 0
 refused "a file for a folder" "a-file is a file, not a folder" "$work/a-file"
 refused "a folder that cannot be made" "a-file/below: the folder cannot be made" "$work/a-file/below"
+# Write permission means nothing to root, but nothing may be written into /proc.
+if [ "$(id -u)" -eq 0 ]; then
+    refused "a folder that is not writable" "/proc: the folder is not writable" /proc
+else
+    mkdir -p "$work/read-only"
+    chmod a-w "$work/read-only"
+    refused "a folder that is not writable" "read-only: the folder is not writable" "$work/read-only"
+    chmod u+w "$work/read-only"
+fi
 refused "a patch that is not JSON" "not-json.json: not JSON" "$work/bad-patch" --patch "$work/not-json.json"
 refused "a patch path that does not exist" \
     "missing-path.json: operation 1 (replace /templates/NoSuchTemplate.json/_cost): path does not exist" \

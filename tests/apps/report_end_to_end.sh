@@ -44,10 +44,14 @@ for seed in 1 2 3 4; do
     [ -s "$work/progress-$seed.csv" ] || fail "the autoplay of seed $seed printed no progress line"
     cut -d, -f1-4,7 "$work/first/timeline.csv" | grep -xFf "$work/progress-$seed.csv" > "$work/sampled-$seed.csv"
     diff "$work/progress-$seed.csv" "$work/sampled-$seed.csv" || fail "timeline.csv disagrees with the progress of seed $seed"
-    # A run ends at park complete: its last second is the one the milestone fell in.
-    complete=$(grep "^base,$seed,park complete," "$work/first/runs.csv" | cut -d, -f4 | cut -d. -f1)
-    last=$(grep "^base,$seed," "$work/first/timeline.csv" | tail -n 1 | cut -d, -f3)
-    [ "$last" -eq "$complete" ] || fail "seed $seed sampled to second $last after completing at $complete"
+    # A run ends at park complete: its last sample closes the second the milestone
+    # fell in, and holds the whole park.
+    complete=$(grep "^base,$seed,park complete," "$work/first/runs.csv" | cut -d, -f4)
+    closing=$(awk -v t="$complete" 'BEGIN { s = int(t); print (s < t) ? s + 1 : s }')
+    last=$(grep "^base,$seed," "$work/first/timeline.csv" | tail -n 1)
+    [ "$(echo "$last" | cut -d, -f3)" -eq "$closing" ] ||
+        fail "seed $seed sampled to '$last' after completing at $complete"
+    [ "$(echo "$last" | cut -d, -f7)" -eq 5 ] || fail "seed $seed: the last sample '$last' is not the whole park"
 done
 
 "$nestwild" --report "$work/second" --runs 4 --jobs 2 --seconds 60 --seed 1 > /dev/null 2>&1 || fail "second report"

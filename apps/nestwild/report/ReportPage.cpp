@@ -84,16 +84,44 @@ nlohmann::json MilestonesJson(const std::vector<RunRecord>& records) {
     return milestones;
 }
 
-nlohmann::json VariantJson(const ReportPage::Variant& variant) {
+// The seconds each run stood idle in all, as the median over the runs.
+double MedianIdleSeconds(const std::vector<RunRecord>& records) {
+    std::vector<double> totals;
+    for (const RunRecord& record : records) {
+        double total = 0.0;
+        for (const RunRecord::Sample& sample : record.timeline) {
+            total += sample.idleSeconds;
+        }
+        totals.push_back(total);
+    }
+    return SeriesBand::Quantile(totals, 0.5);
+}
+
+std::size_t LongestTimeline(const std::vector<ReportPage::Variant>& variants) {
+    std::size_t longest = 0;
+    for (const ReportPage::Variant& variant : variants) {
+        for (const RunRecord& record : variant.records) {
+            longest = std::max(longest, record.timeline.size());
+        }
+    }
+    return longest;
+}
+
+// `length`: the longest run of any variant, so that a variant whose parks were
+// all complete early still shows them complete beside the other one.
+nlohmann::json VariantJson(const ReportPage::Variant& variant, std::size_t length) {
     const auto& records = variant.records;
+    const auto coins = [](const RunRecord::Sample& s) { return s.coins; };
+    const auto built = [](const RunRecord::Sample& s) { return s.built; };
     return {
         {"name", variant.name},
         {"label", variant.label},
         {"runs", records.size()},
-        {"coins", BandJson(SeriesBand::Across(SeriesOf(records, [](const auto& s) { return s.coins; })))},
-        {"built", BandJson(SeriesBand::Across(SeriesOf(records, [](const auto& s) { return s.built; })))},
+        {"coins", BandJson(SeriesBand::Across(SeriesOf(records, coins), length))},
+        {"built", BandJson(SeriesBand::Across(SeriesOf(records, built), length))},
         {"incomePerMinute", IncomePerMinute(records)},
         {"idleShare", IdleShare(records)},
+        {"idleSeconds", MedianIdleSeconds(records)},
         {"milestones", MilestonesJson(records)},
     };
 }
@@ -142,7 +170,7 @@ window.addEventListener("error", function (event) {
 <p class="note"><code id="command"></code></p>
 <div id="errors"></div>
 <h2>Coins over time</h2>
-<p class="note">Median across runs, the band from the 10th to the 90th percentile. A run that completed its park early keeps its last value until the longest run of its kind ends.</p>
+<p class="note">Median across runs, the band from the 10th to the 90th percentile. A run that completed its park early keeps its last value until the longest run ends.</p>
 <div class="chart" id="coins"></div>
 <h2>Built elements over time</h2>
 <p class="note">Median across runs, the band from the 10th to the 90th percentile.</p>
@@ -156,6 +184,7 @@ window.addEventListener("error", function (event) {
 <h2>Standing idle</h2>
 <p class="note">Share of the runs still going in which the player had nothing to pick up and nothing to pay into, second by second: the flat stretches.</p>
 <div class="chart" id="idle"></div>
+<p class="note" id="idleTotals"></p>
 <h2>Milestone times</h2>
 <table id="milestoneTable"></table>
 <script>
@@ -229,16 +258,26 @@ constexpr const char* PageEnd = R"html(;
         return names;
     }
 
+    // Each variant a little to its own side of the milestone, so equal times
+    // do not hide one another.
     function milestoneChart(names) {
-        var series = [{ label: "milestone" }];
-        var data = [range(names.length)];
+        var count = REPORT.variants.length;
+        var offset = function (i) { return (i - (count - 1) / 2) * 0.12; };
+        var xs = [];
+        names.forEach(function (name, m) {
+            REPORT.variants.forEach(function (v, i) { xs.push(m + 1 + offset(i)); });
+        });
+        var series = [{ label: "milestone", value: function (u, x) { return x == null ? "" : names[Math.round(x) - 1]; } }];
+        var data = [xs];
         var noLine = function () { return null; };
         REPORT.variants.forEach(function (v, i) {
             var at = function (key) {
-                return names.map(function (name) {
+                var values = [];
+                names.forEach(function (name) {
                     var m = v.milestones.filter(function (m) { return m.name === name; })[0];
-                    return m ? m[key] : null;
+                    REPORT.variants.forEach(function (other, j) { values.push(j === i && m ? m[key] : null); });
                 });
+                return values;
             };
             [["minimum", 5], ["median", 9], ["maximum", 5]].forEach(function (shape) {
                 series.push({ label: v.label + " " + shape[0], stroke: colours[i], paths: noLine,
@@ -293,6 +332,9 @@ constexpr const char* PageEnd = R"html(;
     lineChart("income", "incomePerMinute", "simulated minute", "coins per minute");
     lineChart("idle", "idleShare", "simulated seconds", "% of runs idle");
     milestoneTable(names);
+    document.getElementById("idleTotals").textContent = "Idle in all, the median run: " + REPORT.variants.map(function (v) {
+        return v.label + " " + seconds(v.idleSeconds);
+    }).join(", ") + ".";
     document.body.setAttribute("data-charts", String(charts.length));
 })();
 </script>
@@ -307,8 +349,9 @@ std::string ReportPage::Html(const std::vector<Variant>& variants, const std::st
     data["command"] = command;
     data["seconds"] = secondsPerRun;
     data["variants"] = nlohmann::json::array();
+    const std::size_t length = LongestTimeline(variants);
     for (const Variant& variant : variants) {
-        data["variants"].push_back(VariantJson(variant));
+        data["variants"].push_back(VariantJson(variant, length));
     }
     return std::string(PageStart) + ScriptSafe(data.dump()) + PageEnd;
 }

@@ -5,8 +5,8 @@
 
 namespace report {
 
-SeriesBand SeriesBand::Across(const std::vector<std::vector<double>>& runs, double lowQuantile, double highQuantile) {
-    std::size_t length = 0;
+SeriesBand SeriesBand::Across(const std::vector<std::vector<double>>& runs, std::size_t length, double lowQuantile,
+                              double highQuantile) {
     for (const std::vector<double>& run : runs) {
         length = std::max(length, run.size());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace report {
@@ -12,8 +13,10 @@ struct SeriesBand {
     std::vector<double> median;
     std::vector<double> high;
 
-    static SeriesBand Across(const std::vector<std::vector<double>>& runs, double lowQuantile = 0.1,
-                             double highQuantile = 0.9);
+    // As long as the longest run, or `length` seconds when that is longer (so
+    // runs of another kind beside these are matched second for second).
+    static SeriesBand Across(const std::vector<std::vector<double>>& runs, std::size_t length = 0,
+                             double lowQuantile = 0.1, double highQuantile = 0.9);
     // Linear between the two nearest ranks (the usual spreadsheet quantile);
     // 0 for no values.
     static double Quantile(std::vector<double> values, double quantile);

@@ -52,6 +52,17 @@ TEST(SeriesBandTest, MedianAndBandAcrossRunsOfDifferentLengths) {
     }
 }
 
+TEST(SeriesBandTest, ALongerLengthKeepsEveryRunAtItsLastValue) {
+    // Both parks were complete before the other variant's runs ended at second 4.
+    const SeriesBand band = SeriesBand::Across({{1.0, 2.0}, {3.0}}, 4);
+
+    ASSERT_EQ(band.median.size(), 4u);
+    EXPECT_DOUBLE_EQ(band.median[0], 2.0);
+    EXPECT_DOUBLE_EQ(band.median[1], 2.5);
+    EXPECT_DOUBLE_EQ(band.median[3], 2.5);
+    EXPECT_DOUBLE_EQ(band.high[3], 2.9);
+}
+
 TEST(MilestoneSummaryTest, TimesOverTheRunsThatReachedEachMilestoneEarliestFirst) {
     std::vector<RunRecord> runs(3);
     runs[0].milestones = {{"start-money", 3.0, 370, 0}, {"Entrance", 9.0, 340, 1}};
