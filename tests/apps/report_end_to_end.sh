@@ -17,6 +17,10 @@ fail() {
 "$nestwild" --report "$work/first" --runs 4 --jobs 4 --seconds 60 --seed 1 > "$work/first.log" 2>&1 ||
     { cat "$work/first.log"; fail "the report did not end well"; }
 cat "$work/first.log"
+# Into a file, the progress is a line every tenth of the way, and the last one has every run done.
+[ "$(grep -c '^report: [0-9]*/4 runs, ' "$work/first.log")" -le 11 ] || fail "more than a progress line a tenth"
+grep '^report: [0-9]*/4 runs, ' "$work/first.log" | tail -n 1 | grep -q '^report: 4/4 runs, ' ||
+    fail "the last progress line does not have every run done"
 for file in runs.csv timeline.csv index.html; do
     [ -s "$work/first/$file" ] || fail "no $file"
 done

@@ -29,10 +29,14 @@ void ProgressBar::Update(int runsDone, double simulated, double finished) {
     const double fraction = total > 0.0 ? std::clamp(finished / total, 0.0, 1.0) : 1.0;
     const int tenths = static_cast<int>(std::floor(fraction * 10.0));
     const auto now = std::chrono::steady_clock::now();
-    if (_terminal ? now - _drawn < RedrawEvery && runsDone < _runs : tenths <= _tenthsShown) {
+    // The last run can end after its simulated time already made up the whole
+    // way: the line that says every run is done is still written.
+    const bool lastRunDone = runsDone == _runs && _runsDoneShown < _runs;
+    if (!lastRunDone && (_terminal ? now - _drawn < RedrawEvery : tenths <= _tenthsShown)) {
         return;
     }
     _tenthsShown = tenths;
+    _runsDoneShown = runsDone;
     _drawn = now;
     const double elapsed = std::chrono::duration<double>(now - _start).count();
     // At the pace so far, if every run still going plays to its end: runs that

@@ -24,6 +24,7 @@ private:
     const double _secondsPerRun;
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     int _tenthsShown = -1;
+    int _runsDoneShown = -1;
     std::chrono::steady_clock::time_point _drawn{};
 };
 
