@@ -77,6 +77,7 @@ const nestwild::characters::Player* Autoplay::Hero() {
 
 void Autoplay::BeforeFrame() {
     const Player* hero = Hero();
+    _heroFound = hero != nullptr;
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();

@@ -32,6 +32,8 @@ public:
     void BeforeFrame();
     // After each frame: the progress line once another 10 s have passed.
     void AfterFrame();
+    // The hero is in the park with nothing to pick up and nothing to pay into.
+    bool Idle() const { return _heroFound && !_goal; }
 
 private:
     struct Goal {
@@ -58,6 +60,7 @@ private:
 
     engine::Ref<nestwild::characters::Player> _hero;
     std::optional<Goal> _goal;
+    bool _heroFound = false;
     std::int64_t _frame = 0;
     bool _thumbDown = false;
     int _framesDownUnheld = 0;

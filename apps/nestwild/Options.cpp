@@ -21,6 +21,8 @@ bool ParseSeconds(const std::string& text, float& seconds) {
 }
 
 const std::string SecondsRange = "from 0 to " + std::to_string(static_cast<long>(Options::MaxSeconds));
+const std::string ScreenshotNeeds =
+    "--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png";
 
 // "540x960": two whole numbers of at least 1.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -43,6 +45,14 @@ std::optional<TimedScreenshot> ParseScreenshot(const std::string& text) {
     }
     shot.path = text.substr(colon + 1);
     return shot;
+}
+
+// A value that is missing has already said so; only a value that is there but
+// wrong still needs its line.
+void KeepFirstError(std::string& error, const std::string& message) {
+    if (error.empty()) {
+        error = message;
+    }
 }
 
 } // namespace
@@ -74,7 +84,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a number of frames");
             int frames = 0;
             if (text == nullptr || !ParseNumber(*text, frames) || frames < 0) {
-                error = error.empty() ? "--frames needs a whole number of at least 0" : error;
+                KeepFirstError(error, "--frames needs a whole number of at least 0");
                 return std::nullopt;
             }
             options.frames = frames;
@@ -82,7 +92,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a number of seconds");
             float seconds = 0.0f;
             if (text == nullptr || !ParseSeconds(*text, seconds)) {
-                error = error.empty() ? "--seconds needs a number of seconds " + SecondsRange : error;
+                KeepFirstError(error, "--seconds needs a number of seconds " + SecondsRange);
                 return std::nullopt;
             }
             options.seconds = seconds;
@@ -90,15 +100,36 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a number");
             std::uint64_t seed = 0;
             if (text == nullptr || !ParseNumber(*text, seed)) {
-                error = error.empty() ? "--seed needs a whole number" : error;
+                KeepFirstError(error, "--seed needs a whole number");
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (argument == "--runs" || argument == "--jobs") {
+            const std::string* text = value("a whole number");
+            int count = 0;
+            if (text == nullptr || !ParseNumber(*text, count)) {
+                KeepFirstError(error, argument + " needs a whole number");
+                return std::nullopt;
+            }
+            (argument == "--runs" ? options.runs : options.jobs) = count;
+        } else if (argument == "--until-complete") {
+            options.untilComplete = true;
+        } else if (argument == "--timeline" || argument == "--report" || argument == "--patch" ||
+                   argument == "--charts") {
+            const std::string* text = value(argument == "--report" ? "a folder" : "a file path");
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            std::optional<std::string>& path = argument == "--timeline" ? options.timelinePath
+                                               : argument == "--report" ? options.reportDir
+                                               : argument == "--patch"  ? options.patchPath
+                                                                        : options.chartsDir;
+            path = *text;
         } else if (argument == "--save") {
             const std::string* text = value("a file path");
             if (text == nullptr || text->empty()) {
                 // An empty path would open a store that vanishes with the run.
-                error = error.empty() ? "--save needs a file path" : error;
+                KeepFirstError(error, "--save needs a file path");
                 return std::nullopt;
             }
             options.savePath = *text;
@@ -122,7 +153,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a size such as 540x960");
             auto size = text != nullptr ? ParseSize(*text) : std::nullopt;
             if (!size) {
-                error = error.empty() ? "--window needs a size such as 540x960" : error;
+                KeepFirstError(error, "--window needs a size such as 540x960");
                 return std::nullopt;
             }
             options.windowSize = size;
@@ -130,7 +161,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a frame number");
             int frame = 0;
             if (text == nullptr || !ParseNumber(*text, frame) || frame < 0) {
-                error = error.empty() ? "--kill-at-frame needs a whole number of at least 0" : error;
+                KeepFirstError(error, "--kill-at-frame needs a whole number of at least 0");
                 return std::nullopt;
             }
             options.killAtFrame = frame;
@@ -140,9 +171,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             const std::string* text = value("a time and a file, such as 2.5:shot.png");
             auto shot = text != nullptr ? ParseScreenshot(*text) : std::nullopt;
             if (!shot) {
-                error = error.empty()
-                            ? "--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png"
-                            : error;
+                KeepFirstError(error, ScreenshotNeeds);
                 return std::nullopt;
             }
             options.screenshots.push_back(std::move(*shot));
@@ -150,6 +179,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             error = "unknown option " + argument;
             return std::nullopt;
         }
+    }
+    // Options of the autoplay and of the report mean nothing without them.
+    if ((options.timelinePath || options.untilComplete) && !options.autoplay) {
+        error = "--timeline and --until-complete need --autoplay";
+        return std::nullopt;
+    }
+    if ((options.runs || options.jobs || options.patchPath || options.chartsDir) && !options.reportDir) {
+        error = "--runs, --jobs, --patch and --charts need --report";
+        return std::nullopt;
     }
     return options;
 }
@@ -192,6 +230,14 @@ std::string Options::Usage() {
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --check-assets    validate every scene and template (stored keys included), one line per problem\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
+           "  --timeline FILE   with --autoplay: write its timeline and milestones to FILE (JSON)\n"
+           "  --until-complete  with --autoplay: end the run once the whole park is built\n"
+           "  --report DIR      economy report: many seeded autoplays, CSV files and a page of charts in DIR\n"
+           "    --runs N        number of runs (default 32), seeds FIRST..FIRST+N-1 (--seed FIRST, default 1)\n"
+           "    --jobs J        runs at once (default: every core this process may use)\n"
+           "    --seconds S     simulated seconds per run (default 2400), or until the park is complete\n"
+           "    --patch FILE    JSON Patch over the scenes and templates; patched and unpatched runs side by side\n"
+           "    --charts DIR    folder with the chart library's uPlot.iife.min.js and uPlot.min.css\n"
            "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";
 }

@@ -41,6 +41,18 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
     std::vector<TimedScreenshot> screenshots;
+    // Autoplay only: its per-second timeline and milestones as a JSON record in
+    // this file, and whether the run ends as soon as the whole park is built.
+    std::optional<std::string> timelinePath;
+    bool untilComplete = false;
+    // The economy report: seeded autoplays in child processes, CSV and a page of
+    // charts in this folder. Counts are checked by the report, which names them.
+    std::optional<std::string> reportDir;
+    std::optional<int> runs;
+    std::optional<int> jobs;
+    std::optional<std::string> patchPath;
+    // Where the chart library's built files are; none: where scripts/deps.sh puts them.
+    std::optional<std::string> chartsDir;
     // For the kill test: from this frame on (headless) the process kills itself
     // right after the next commit of the store, or at the end of the run.
     std::optional<int> killAtFrame;

@@ -1,6 +1,7 @@
 #include "AssetCheck.h"
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "ReportCommand.h"
 #include "WindowRun.h"
 
 #include <cstdlib>
@@ -20,7 +21,8 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     std::string error;
-    std::optional<Options> options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<Options> options = Options::Parse(arguments, error);
     if (!options) {
         std::cerr << "nestwild: " << error << "\n\n" << Options::Usage();
         return 2;
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     }
     if (options->checkAssets) {
         return AssetCheck(*options).Run(std::cout);
+    }
+    if (options->reportDir) {
+        return RunReportCommand(*options, arguments);
     }
     // The autoplay player drives the scripted input of a headless run, and the
     // kill test counts the frames of one.
