@@ -113,7 +113,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
     }
     std::optional<Autoplay> autoplay;
     if (_options.autoplay) {
-        autoplay.emplace(setup.Runtime().Scripted(), _out);
+        autoplay.emplace(engine, setup.Runtime().Scripted(), _out);
     }
     if (!setup.Start()) {
         ending = Ending::FAILED;
@@ -141,7 +141,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
         }
     }
     if (ending == Ending::DONE && _options.stateHash) {
-        _finalStateHash = StateHash::OfRunningGame().Hex();
+        _finalStateHash = StateHash::OfGame(engine).Hex();
         _out << "state-hash " << *_finalStateHash << "\n";
     }
     // Armed, and nothing was committed after: the kill comes where the run ends.
