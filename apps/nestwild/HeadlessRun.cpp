@@ -126,7 +126,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
         if (autoplay) {
             autoplay->BeforeFrame();
         }
-        if (services.KillSwitch() != nullptr && frame == *_options.killAtFrame) {
+        if (services.KillSwitch() != nullptr && frame == _options.killAtFrame) {
             services.KillSwitch()->Arm();
         }
         engine.Frame(FrameTime);
