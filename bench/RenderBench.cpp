@@ -108,7 +108,7 @@ void BM_render_park_500_meshes_and_hud(benchmark::State& state) {
     }
     engine::Renderer& renderer = *created;
     engine.AddSystem(std::move(created));
-    if (auto failure = runtime.Scenes().AddToActiveScene("park", ParkScene())) {
+    if (auto failure = runtime.Scenes().AddToActiveScene(engine, "park", ParkScene())) {
         state.SkipWithError(failure->Text().c_str());
         return;
     }

@@ -9,8 +9,9 @@
 #include <optional>
 
 namespace engine {
+class Engine;
 class ScriptedInput;
-}
+} // namespace engine
 namespace nestwild::characters {
 class Player;
 }
@@ -26,7 +27,7 @@ class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;
 
-    Autoplay(engine::ScriptedInput& input, std::ostream& out);
+    Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out);
 
     // Before each frame: where to go, and the thumb's move for that frame.
     void BeforeFrame();
@@ -55,6 +56,7 @@ private:
     bool Detouring(const engine::Vector3& hero);
     void Report() const;
 
+    engine::Engine& _engine;
     engine::ScriptedInput& _input;
     std::ostream& _out;
 

@@ -47,9 +47,9 @@ bool StartMoneyCollected() {
 
 // Walkers other than the hero: the park's visitors (and, once there are any,
 // its assistants).
-int Visitors() {
+int Visitors(engine::Engine& engine) {
     int visitors = 0;
-    for (const Character* character : engine::FindAll<Character>()) {
+    for (const Character* character : engine::FindAll<Character>(engine)) {
         visitors += character->Owner().GetInParents<Player>() == nullptr ? 1 : 0;
     }
     return visitors;
@@ -61,19 +61,19 @@ AutoplayRecord::AutoplayRecord(std::ostream& out, float frameTime)
     : _out(out), _frameTime(frameTime), _framesPerSecond(std::max(1, static_cast<int>(std::lround(1.0f / frameTime)))) {
 }
 
-void AutoplayRecord::AfterFrame(bool idle) {
+void AutoplayRecord::AfterFrame(engine::Engine& engine, bool idle) {
     ++_frames;
     FollowCoins();
     _idleFrames += idle ? 1 : 0;
-    const Progress progress = CheckMilestones();
+    const Progress progress = CheckMilestones(engine);
     if (_frames % _framesPerSecond == 0) {
-        TakeSample(progress);
+        TakeSample(engine, progress);
     }
 }
 
-void AutoplayRecord::Finish() {
+void AutoplayRecord::Finish(engine::Engine& engine) {
     if (_frames % _framesPerSecond != 0) {
-        TakeSample(CheckMilestones());
+        TakeSample(engine, CheckMilestones(engine));
     }
 }
 
@@ -93,10 +93,10 @@ void AutoplayRecord::FollowCoins() {
     });
 }
 
-AutoplayRecord::Progress AutoplayRecord::CheckMilestones() {
+AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine) {
     Progress progress;
     progress.coins = _lastCoins;
-    const std::vector<Machine*> machines = engine::FindAll<Machine>();
+    const std::vector<Machine*> machines = engine::FindAll<Machine>(engine);
     progress.machines = static_cast<int>(machines.size());
     for (const Machine* machine : machines) {
         progress.built += machine->IsCreated() ? 1 : 0;
@@ -130,15 +130,15 @@ void AutoplayRecord::Reach(const std::string& name, const Progress& progress) {
     _out.flush();
 }
 
-void AutoplayRecord::TakeSample(const Progress& progress) {
+void AutoplayRecord::TakeSample(engine::Engine& engine, const Progress& progress) {
     Sample sample;
     sample.second = static_cast<int>((_frames + _framesPerSecond - 1) / _framesPerSecond);
     sample.coins = progress.coins;
     sample.earned = _earned;
     sample.spent = _spent;
     sample.built = progress.built;
-    sample.items = static_cast<int>(engine::FindAll<Item>().size());
-    sample.visitors = Visitors();
+    sample.items = static_cast<int>(engine::FindAll<Item>(engine).size());
+    sample.visitors = Visitors(engine);
     sample.idleFrames = _idleFrames;
     _samples.push_back(sample);
     _idleFrames = 0;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 // What an autoplay run went through, for the economy report: a sample of the
 // park every simulated second and the moments it first reached a milestone.
 // Milestones are printed as they happen, beside the progress lines:
@@ -42,11 +46,11 @@ public:
     AutoplayRecord(std::ostream& out, float frameTime);
 
     // After each frame, with whether the player stood idle through it.
-    void AfterFrame(bool idle);
+    void AfterFrame(engine::Engine& engine, bool idle);
     // Once the game ends, while it still runs: a run that stopped inside a
     // second (its park complete) keeps that last, shorter second too, so its
     // timeline ends in the state it ended in.
-    void Finish();
+    void Finish(engine::Engine& engine);
     bool ParkComplete() const { return _parkComplete; }
 
     // The record as JSON, written under a temporary name and renamed, so a
@@ -61,10 +65,10 @@ private:
     };
 
     void FollowCoins();
-    Progress CheckMilestones();
+    Progress CheckMilestones(engine::Engine& engine);
     bool Reached(const std::string& name) const;
     void Reach(const std::string& name, const Progress& progress);
-    void TakeSample(const Progress& progress);
+    void TakeSample(engine::Engine& engine, const Progress& progress);
 
     std::ostream& _out;
     const float _frameTime;

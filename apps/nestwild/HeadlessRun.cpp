@@ -128,7 +128,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
     }
     std::optional<Autoplay> autoplay;
     if (_options.autoplay) {
-        autoplay.emplace(setup.Runtime().Scripted(), _out);
+        autoplay.emplace(engine, setup.Runtime().Scripted(), _out);
     }
     if (!setup.Start()) {
         ending = Ending::FAILED;
@@ -147,7 +147,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
         engine.Frame(FrameTime);
         if (autoplay) {
             autoplay->AfterFrame();
-            record->AfterFrame(autoplay->Idle());
+            record->AfterFrame(engine, autoplay->Idle());
         }
         // Already logged where it happened; a half-built park does not run on.
         if (!engine.LoadFailure().empty()) {
@@ -160,10 +160,10 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
         }
     }
     if (ending == Ending::DONE && record != nullptr) {
-        record->Finish();
+        record->Finish(engine);
     }
     if (ending == Ending::DONE && _options.stateHash) {
-        _finalStateHash = StateHash::OfRunningGame().Hex();
+        _finalStateHash = StateHash::OfGame(engine).Hex();
         _out << "state-hash " << *_finalStateHash << "\n";
     }
     // Armed, and nothing was committed after: the kill comes where the run ends.

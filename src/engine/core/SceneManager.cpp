@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Engine& engine) : _engine(engine), _active(std::make_unique<Scene>("")) {}
+SceneManager::SceneManager(Engine& engine)
+    : _engine(engine), _active(std::make_unique<Scene>(engine, "")), _persistent(engine, "DontDestroy") {}
 
 SceneManager::~SceneManager() = default;
 
@@ -22,7 +23,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         operation->_done = true;
         return operation;
     }
-    auto scene = std::make_unique<Scene>(sceneName);
+    auto scene = std::make_unique<Scene>(_engine, sceneName);
     std::string error = _source ? "" : "no scene source is set";
     if (_source == nullptr || !_source->BuildHeld(sceneName, *scene, error)) {
         operation->_failed = true;

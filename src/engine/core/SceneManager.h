@@ -48,7 +48,7 @@ private:
     Engine& _engine;
     SceneSource* _source = nullptr;
     std::unique_ptr<Scene> _active;
-    Scene _persistent{"DontDestroy"};
+    Scene _persistent;
     std::unique_ptr<Scene> _pendingScene;
     std::shared_ptr<SceneLoadOperation> _pending;
 };

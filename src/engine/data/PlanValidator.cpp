@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/EntryReader.h"
+#include "engine/data/ErrorText.h"
 #include "engine/data/IdScope.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/TemplateLookup.h"
@@ -23,25 +24,6 @@ constexpr std::array<std::string_view, 10> ObjectKeys{"name",     "id",       "a
                                                       "position", "rotation", "scale",  "components", "children"};
 constexpr std::array<std::string_view, 8> InstanceKeys{"template", "id",       "name",  "active",
                                                        "position", "rotation", "scale", "components"};
-
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
-template <std::size_t N> std::string JoinKeys(const std::array<std::string_view, N>& keys) {
-    std::string joined;
-    for (std::string_view key : keys) {
-        joined += joined.empty() ? "" : ", ";
-        joined += key;
-    }
-    return joined;
-}
 
 template <std::size_t N> bool IsOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -173,7 +155,7 @@ private:
         for (const JsonValue::Member& member : node.Members()) {
             if (!IsOneOf(member.key, ObjectKeys)) {
                 return _values.Fail(PointerTo(pointer, member.key), "unknown key " + Quoted(member.key) +
-                                                                        " (an object has " + JoinKeys(ObjectKeys) +
+                                                                        " (an object has " + JoinNames(ObjectKeys) +
                                                                         ")");
             }
         }
@@ -213,7 +195,7 @@ private:
             if (!IsOneOf(member.key, InstanceKeys)) {
                 return _values.Fail(PointerTo(pointer, member.key), "unknown key " + Quoted(member.key) +
                                                                         " (a template instance has " +
-                                                                        JoinKeys(InstanceKeys) + ")");
+                                                                        JoinNames(InstanceKeys) + ")");
             }
         }
         const BuildPlan* templatePlan = FindTemplate(templatePath, PointerTo(pointer, "template"));

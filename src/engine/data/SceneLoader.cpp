@@ -54,9 +54,8 @@ std::optional<LoadError> SceneLoader::BuildTextHeld(std::string file, std::strin
     return std::nullopt;
 }
 
-std::optional<LoadError> SceneLoader::AddToActiveScene(std::string file, std::string_view text,
+std::optional<LoadError> SceneLoader::AddToActiveScene(Engine& engine, std::string file, std::string_view text,
                                                        std::vector<SceneObject*>* roots) {
-    Engine& engine = Engine::Current();
     std::vector<SceneObject*> built;
     if (auto error = BuildTextHeld(std::move(file), text, engine.Scenes().ActiveScene(), &built)) {
         return error;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 class SceneObject;
 class TemplateCatalogue;
@@ -34,9 +35,9 @@ public:
     // nothing is added when it fails.
     std::optional<LoadError> BuildTextHeld(std::string file, std::string_view text, Scene& scene,
                                            std::vector<SceneObject*>* roots = nullptr);
-    // The same into the running engine's active scene, woken before it returns
-    // (tests and tools that build objects from a JSON string).
-    std::optional<LoadError> AddToActiveScene(std::string file, std::string_view text,
+    // The same into the engine's active scene, woken before it returns (tests and
+    // tools that build objects from a JSON string).
+    std::optional<LoadError> AddToActiveScene(Engine& engine, std::string file, std::string_view text,
                                               std::vector<SceneObject*>* roots = nullptr);
 
     // The error of the last BuildHeld that failed.

@@ -36,6 +36,7 @@ public:
     TemplateCatalogue& Templates() { return *_templates; }
     SceneLoader& Scenes() { return *_scenes; }
     ScriptedInput& Scripted() { return *_scripted; }
+    Engine& GetEngine() { return _engine; }
     const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
 
 private:

@@ -15,7 +15,7 @@ void RuntimeFixture::SetUp() {
 
 std::vector<SceneObject*> RuntimeFixture::Load(std::string_view sceneText) {
     std::vector<SceneObject*> roots;
-    if (auto error = _runtime->Scenes().AddToActiveScene("test scene", sceneText, &roots)) {
+    if (auto error = _runtime->Scenes().AddToActiveScene(GetEngine(), "test scene", sceneText, &roots)) {
         ADD_FAILURE() << error->Text();
         return {};
     }

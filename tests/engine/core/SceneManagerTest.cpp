@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 // Starts loading "Game" as soon as it is created, as a game's entry point does.
 class NextSceneLoader : public Component {
 public:
-    void OnCreate() override { Engine::Current().Scenes().LoadSceneAsync("Game"); }
+    void OnCreate() override { GetEngine().Scenes().LoadSceneAsync("Game"); }
 };
 
 // Builds every scene as one held root carrying a recorder named after the scene.

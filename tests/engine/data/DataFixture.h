@@ -42,7 +42,7 @@ protected:
     // Woken objects from scene text, or the load error's text.
     std::vector<engine::SceneObject*> Spawn(std::string_view text) {
         std::vector<engine::SceneObject*> roots;
-        const auto error = scenes->AddToActiveScene("scenes/Inline.json", text, &roots);
+        const auto error = scenes->AddToActiveScene(GetEngine(), "scenes/Inline.json", text, &roots);
         EXPECT_FALSE(error) << error->Text();
         return roots;
     }

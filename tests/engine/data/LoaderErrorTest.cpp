@@ -133,7 +133,7 @@ class LoaderErrorTest : public DataFixture {};
 TEST_F(LoaderErrorTest, EveryBrokenFileIsAnErrorNamingFilePlaceAndExpectation) {
     for (const BrokenFile& broken : BrokenFiles()) {
         SCOPED_TRACE(broken.what);
-        engine::Scene scene("Broken");
+        engine::Scene scene(GetEngine(), "Broken");
         std::optional<engine::LoadError> error;
         EXPECT_NO_THROW(error = scenes->BuildTextHeld("scenes/Broken.json", broken.text, scene));
         ASSERT_TRUE(error) << broken.text;
@@ -148,7 +148,7 @@ TEST_F(LoaderErrorTest, EveryBrokenFileIsAnErrorNamingFilePlaceAndExpectation) {
 TEST_F(LoaderErrorTest, BracketsAndNumbersInsideStringsAreNotCounted) {
     const std::string name = std::string(300, '[') + "\\\" 1e400";
     const std::string text = R"({"objects": [{"name": ")" + name + R"("}]})";
-    engine::Scene scene("Deep");
+    engine::Scene scene(GetEngine(), "Deep");
     EXPECT_FALSE(scenes->BuildTextHeld("scenes/Deep.json", text, scene));
     EXPECT_EQ(scene.RootCount(), 1);
 }

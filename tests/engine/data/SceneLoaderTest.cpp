@@ -92,7 +92,7 @@ TEST_F(SceneLoaderTest, SetsValuesOfEveryKindAndTheObjectsOwnKeys) {
 }
 
 TEST_F(SceneLoaderTest, WakesObjectsOnlyOnceEveryFieldIsSet) {
-    engine::Scene scene("Held");
+    engine::Scene scene(GetEngine(), "Held");
     std::vector<SceneObject*> roots;
     // The giver comes first in the file, so its collection does not exist yet when the giver is built.
     const auto error = scenes->BuildTextHeld("scenes/Held.json", R"({"objects": [
@@ -113,7 +113,7 @@ TEST_F(SceneLoaderTest, WakesObjectsOnlyOnceEveryFieldIsSet) {
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadLeavesNothingBehind) {
-    engine::Scene scene("Broken");
+    engine::Scene scene(GetEngine(), "Broken");
     const auto error = scenes->BuildTextHeld("scenes/Broken.json", R"({"objects": [
         {"name": "Fine", "components": [{"type": "ItemsCollection"}], "children": [{"name": "AlsoFine"}]},
         {"name": "Bad", "components": [{"type": "ItemGiver", "_owner": "#nobody"}]}
@@ -121,7 +121,7 @@ TEST_F(SceneLoaderTest, AFailedLoadLeavesNothingBehind) {
                                              scene);
     ASSERT_TRUE(error);
     EXPECT_EQ(scene.RootCount(), 0);
-    EXPECT_EQ(engine::FindFirst<ItemsCollection>(), nullptr);
+    EXPECT_EQ(engine::FindFirst<ItemsCollection>(GetEngine()), nullptr);
 
     std::string message;
     EXPECT_FALSE(GetEngine().Scenes().LoadSceneNow("NoSuchScene", &message));

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PhysicsComponentsTest, SceneTextAuthorsEveryField) {
     std::vector<SceneObject*> roots;
-    const auto error = scenes->AddToActiveScene("scenes/Inline.json", R"({"objects": [
+    const auto error = scenes->AddToActiveScene(GetEngine(), "scenes/Inline.json", R"({"objects": [
         {"name": "zone", "components": [
             {"type": "BoxCollider", "center": [0, 1, 0], "isTrigger": true, "size": [4, 2, 4]}]},
         {"name": "walker", "position": [0, 1, 0], "components": [

@@ -43,7 +43,7 @@ protected:
 
     std::vector<SceneObject*> Spawn(std::string_view text) {
         std::vector<SceneObject*> roots;
-        const auto error = loader->AddToActiveScene("scenes/Inline.json", text, &roots);
+        const auto error = loader->AddToActiveScene(GetEngine(), "scenes/Inline.json", text, &roots);
         EXPECT_FALSE(error) << error->Text();
         return roots;
     }

@@ -43,7 +43,7 @@ struct CurtainFrame {
 };
 
 inline CurtainFrame Observe(const nestwild::boot::LoadingCurtain& curtain) {
-    return {engine::Time::SinceStart(), curtain.Curtain->Alpha(), curtain.Owner().ActiveSelf()};
+    return {curtain.Time().SinceStart(), curtain.Curtain->Alpha(), curtain.Owner().ActiveSelf()};
 }
 
 // The frames in which the alpha went down, from a track of observations.

@@ -103,7 +103,7 @@ TEST_F(StoredKeyRegistryTest, ClaimsTheKeysTheComponentsWrite) {
     Load(R"({"objects": [)" + objects + "]}");
     RunFrames(2);
     // A machine writes its state when it changes; the counters likewise.
-    engine::FindFirst<Machine>()->OpenMachine();
+    engine::FindFirst<Machine>(GetEngine())->OpenMachine();
     Variables().AddCoins(1);
     Variables().IterateLevelNumber();
     for (const auto& [key, owner] : registry.Keys()) {

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             std::cerr << failure->Text() << "\n";
             return 1;
         }
-        engine::Button* button = engine::FindFirst<engine::Button>();
+        engine::Button* button = engine::FindFirst<engine::Button>(engine);
         if (button == nullptr) {
             std::cerr << "render_probe: the scene has no button\n";
             return 1;
