@@ -19,18 +19,17 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<Options> options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    engine::Result<Options, std::string> options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
-        std::cerr << "nestwild: " << error << "\n\n" << Options::Usage();
+        std::cerr << "nestwild: " << options.Error() << "\n\n" << Options::Usage();
         return 2;
     }
     if (options->help) {
         std::cout << Options::Usage();
         return 0;
     }
-    if (!options->CheckScreenshotPaths(error)) {
-        std::cerr << "nestwild: " << error << "\n";
+    if (engine::Result<void, std::string> writable = options->CheckScreenshotPaths(); !writable) {
+        std::cerr << "nestwild: " << writable.Error() << "\n";
         return 2;
     }
     if (options->checkAssets) {

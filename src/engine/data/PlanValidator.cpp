@@ -111,34 +111,34 @@ public:
     FileValidation(PlanValidator& validator, BuildPlan& plan)
         : _validator(validator), _plan(plan), _values(validator, plan, _error) {}
 
-    std::optional<LoadError> Scene(const JsonValue& root) {
+    Result<void, LoadError> Scene(const JsonValue& root) {
         if (!root.IsObject()) {
             _values.Expected("", "an object {\"objects\": [...]}", root);
-            return _error;
+            return Failed();
         }
         for (const JsonValue::Member& member : root.Members()) {
             if (member.key != "objects") {
                 _values.Fail(PointerTo("", member.key), "unknown key " + Quoted(member.key) + " (a scene has objects)");
-                return _error;
+                return Failed();
             }
         }
         const std::optional<JsonValue> objects = root.Find("objects");
         if (!objects || !objects->IsArray()) {
             objects ? _values.Expected("/objects", "an array of objects", *objects)
                     : _values.Fail("", "expected \"objects\": [...]");
-            return _error;
+            return Failed();
         }
         for (std::size_t i = 0; i < objects->Size(); ++i) {
             if (!Object((*objects)[i], PointerTo("/objects", i), -1)) {
-                return _error;
+                return Failed();
             }
         }
         return Finish();
     }
 
-    std::optional<LoadError> Template(const JsonValue& root) {
+    Result<void, LoadError> Template(const JsonValue& root) {
         if (!Object(root, "", -1)) {
-            return _error;
+            return Failed();
         }
         return Finish();
     }
@@ -153,15 +153,18 @@ private:
         bool isOverride;
     };
 
-    std::optional<LoadError> Finish() {
+    Result<void, LoadError> Finish() {
         for (const PendingEntry& pending : _pending) {
             if (!ReadEntry(pending)) {
-                return _error;
+                return Failed();
             }
         }
         _plan.ids = _fileScope.ids;
-        return std::nullopt;
+        return {};
     }
+
+    // The first error that the readers recorded on the way down.
+    Failure<LoadError> Failed() { return Failure(std::move(_error).value()); }
 
     bool Object(const JsonValue& node, const std::string& pointer, int parent) {
         if (!node.IsObject()) {
@@ -266,7 +269,7 @@ private:
             _values.Fail(pointer, "template " + Quoted(name) + " cannot be loaded here: no template catalogue");
             return nullptr;
         }
-        TemplateLookup::Result found = templates->FindTemplate(name);
+        TemplateLookup::Lookup found = templates->FindTemplate(name);
         switch (found.status) {
         case TemplateLookup::Status::FOUND:
             return found.plan;
@@ -482,28 +485,31 @@ Component& PlanValidator::Prototype(const ComponentRegistry::Entry& type) {
     return *prototype;
 }
 
-std::optional<LoadError> PlanValidator::ValidateScene(const JsonDocument& document, BuildPlan& plan) {
-    plan = BuildPlan{};
+Result<BuildPlan, LoadError> PlanValidator::ValidateScene(const JsonDocument& document) {
+    BuildPlan plan;
     plan.file = document.File();
-    if (std::optional<LoadError> error = FileValidation(*this, plan).Scene(document.Root())) {
-        return error;
+    if (Result<void, LoadError> valid = FileValidation(*this, plan).Scene(document.Root()); !valid) {
+        return Failure(std::move(valid).Error());
     }
     for (const SceneCheck& check : _sceneChecks) {
-        if (std::optional<LoadError> error = check(plan)) {
-            return error;
+        if (Result<void, LoadError> passed = check(plan); !passed) {
+            return Failure(std::move(passed).Error());
         }
     }
-    return std::nullopt;
+    return plan;
 }
 
 void PlanValidator::AddSceneCheck(SceneCheck check) {
     _sceneChecks.push_back(std::move(check));
 }
 
-std::optional<LoadError> PlanValidator::ValidateTemplate(const JsonDocument& document, BuildPlan& plan) {
-    plan = BuildPlan{};
+Result<BuildPlan, LoadError> PlanValidator::ValidateTemplate(const JsonDocument& document) {
+    BuildPlan plan;
     plan.file = document.File();
-    return FileValidation(*this, plan).Template(document.Root());
+    if (Result<void, LoadError> valid = FileValidation(*this, plan).Template(document.Root()); !valid) {
+        return Failure(std::move(valid).Error());
+    }
+    return plan;
 }
 
 } // namespace engine
