@@ -24,6 +24,38 @@ constexpr std::array<std::string_view, 10> ObjectKeys{"name",     "id",       "a
 constexpr std::array<std::string_view, 8> InstanceKeys{"template", "id",       "name",  "active",
                                                        "position", "rotation", "scale", "components"};
 
+// Finds the first required field (wiring the component cannot work without)
+// that a component's planned fields leave out or set to null.
+class RequiredFieldCheck final : public FieldVisitor {
+public:
+    explicit RequiredFieldCheck(const std::vector<PlanField>& fields) : _fields(fields) {}
+
+    std::string missing;
+    bool isNull = false;
+
+protected:
+    void VisitField(std::string_view /*name*/, FieldSlot& /*slot*/) override {}
+    void VisitRequiredField(std::string_view name, FieldSlot& /*slot*/) override {
+        if (!missing.empty()) {
+            return;
+        }
+        for (const PlanField& field : _fields) {
+            if (field.name == name) {
+                const auto* reference = std::get_if<PlanReference>(&field.value.data);
+                if (reference != nullptr && reference->kind == PlanReference::Kind::NONE) {
+                    missing = std::string(name);
+                    isNull = true;
+                }
+                return;
+            }
+        }
+        missing = std::string(name);
+    }
+
+private:
+    const std::vector<PlanField>& _fields;
+};
+
 // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
 std::string Quoted(std::string_view text) {
     std::string quoted;
@@ -156,6 +188,14 @@ private:
     Result<void, LoadError> Finish() {
         for (const PendingEntry& pending : _pending) {
             if (!ReadEntry(pending)) {
+                return Failed();
+            }
+        }
+        // Checked on the merged fields, once every entry is read: an override
+        // may not null what its template wired, and a template's own components
+        // were checked in its own file.
+        for (const PendingEntry& pending : _pending) {
+            if (!CheckRequired(pending)) {
                 return Failed();
             }
         }
@@ -370,6 +410,19 @@ private:
             component.fields = std::move(reader.Fields());
         }
         return true;
+    }
+
+    bool CheckRequired(const PendingEntry& pending) {
+        const ComponentPlan& component = _plan.objects[static_cast<std::size_t>(pending.object)]
+                                             .components[static_cast<std::size_t>(pending.component)];
+        RequiredFieldCheck check(component.fields);
+        _validator.Prototype(*component.type).Reflect(check);
+        if (check.missing.empty()) {
+            return true;
+        }
+        return _values.Fail(PointerTo(pending.pointer, check.missing),
+                            component.type->name + " needs " + check.missing + ": a required reference is " +
+                                (check.isNull ? "null" : "missing"));
     }
 
     bool Pose(const JsonValue& node, const std::string& pointer, ObjectPlan& object) {
