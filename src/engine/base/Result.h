@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -22,7 +21,7 @@ private:
 // What every fallible operation returns: a value, or an error that says what
 // failed and where (a LoadError for authored data, with its file and JSON
 // pointer). Reading the side that is not there is a programmer's mistake and
-// throws (bad variant or optional access); bad data never throws.
+// throws std::bad_variant_access; bad data never throws.
 template <class T, class E> class [[nodiscard]] Result {
 public:
     static_assert(!std::is_same_v<T, E>, "a value and an error of one type cannot be told apart");
@@ -58,16 +57,16 @@ public:
     Result() = default;
     template <class F>
     Result(Failure<F> failure) // NOLINT(google-explicit-constructor)
-        : _error(std::move(failure).Take()) {}
+        : _state(std::in_place_index<1>, std::move(failure).Take()) {}
 
-    bool HasValue() const { return !_error.has_value(); }
+    bool HasValue() const { return _state.index() == 0; }
     explicit operator bool() const { return HasValue(); }
 
-    const E& Error() const& { return _error.value(); }
-    E&& Error() && { return std::move(_error).value(); }
+    const E& Error() const& { return std::get<1>(_state); }
+    E&& Error() && { return std::get<1>(std::move(_state)); }
 
 private:
-    std::optional<E> _error;
+    std::variant<std::monostate, E> _state;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -204,7 +205,12 @@ private:
     }
 
     // The first error that the readers recorded on the way down.
-    Failure<LoadError> Failed() { return Failure(std::move(_error).value()); }
+    Failure<LoadError> Failed() {
+        if (!_error) {
+            throw std::logic_error("a validation step failed without recording why");
+        }
+        return Failure(std::move(*_error));
+    }
 
     bool Object(const JsonValue& node, const std::string& pointer, int parent) {
         if (!node.IsObject()) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -39,7 +38,7 @@ TEST(ResultTest, MovesAValueThatCannotBeCopiedOut) {
 TEST(ResultTest, AVoidResultIsSuccessUntilGivenAFailure) {
     const Result<void, std::string> done = {};
     EXPECT_TRUE(done.HasValue());
-    EXPECT_THROW((void)done.Error(), std::bad_optional_access);
+    EXPECT_THROW((void)done.Error(), std::bad_variant_access);
 
     const Result<void, std::string> failed = Failure(std::string("disk full"));
     ASSERT_FALSE(failed);
