@@ -94,11 +94,11 @@ public:
     explicit ItemsPark(int pairs) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
         nestwild::boot::RegisterGameComponents(_runtime.Registry());
-        if (auto error = _runtime.LoadProjectSettings()) {
-            throw std::runtime_error(error->Text());
+        if (auto settings = _runtime.LoadProjectSettings(); !settings) {
+            throw std::runtime_error(settings.Error().Text());
         }
-        if (auto error = _runtime.Scenes().AddToActiveScene(_engine, "bench park", Park(pairs))) {
-            throw std::runtime_error(error->Text());
+        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench park", Park(pairs)); !built) {
+            throw std::runtime_error(built.Error().Text());
         }
         for (nestwild::items::ItemsCollection* collection :
              engine::FindAll<nestwild::items::ItemsCollection>(_engine)) {

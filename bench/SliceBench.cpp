@@ -131,12 +131,12 @@ public:
         _store.SetInt("IsStartMoneyCollected", 1);
         engine::App::SetPreferences(&_store);
         nestwild::boot::RegisterGameComponents(_runtime.Registry());
-        if (auto error = _runtime.LoadProjectSettings()) {
-            throw std::runtime_error(error->Text());
+        if (auto settings = _runtime.LoadProjectSettings(); !settings) {
+            throw std::runtime_error(settings.Error().Text());
         }
         Boot();
-        if (auto error = _runtime.Scenes().AddToActiveScene(_engine, "bench crowd", Crowd(walkers))) {
-            throw std::runtime_error(error->Text());
+        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench crowd", Crowd(walkers)); !built) {
+            throw std::runtime_error(built.Error().Text());
         }
         for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>(_engine)) {
             machine->OpenMachine();

@@ -34,8 +34,8 @@ void GameSetup::PrepareFreshStart() {
 }
 
 bool GameSetup::Start() {
-    if (auto error = _runtime.LoadProjectSettings()) {
-        engine::Log::EngineError(error->Text());
+    if (engine::Result<void, engine::LoadError> settings = _runtime.LoadProjectSettings(); !settings) {
+        engine::Log::EngineError(settings.Error().Text());
         return false;
     }
     // Queued, then woken at once by the activation step of the frame loop: the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,10 +59,10 @@ struct Options {
     // right after the next commit of the store, or at the end of the run.
     std::optional<int> killAtFrame;
 
-    // Parses argv; on a bad option answers nullopt with `error` set.
-    static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);
+    // Parses argv; a bad option is refused with what it needs.
+    static engine::Result<Options, std::string> Parse(const std::vector<std::string>& arguments);
     // Makes the folders of the timed screenshots and checks that a file can be
     // written in each, so a long run never ends having silently taken nothing.
-    bool CheckScreenshotPaths(std::string& error) const;
+    engine::Result<void, std::string> CheckScreenshotPaths() const;
     static std::string Usage();
 };

@@ -20,19 +20,18 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::optional<Options> options = Options::Parse(arguments, error);
+    engine::Result<Options, std::string> options = Options::Parse(arguments);
     if (!options) {
-        std::cerr << "nestwild: " << error << "\n\n" << Options::Usage();
+        std::cerr << "nestwild: " << options.Error() << "\n\n" << Options::Usage();
         return 2;
     }
     if (options->help) {
         std::cout << Options::Usage();
         return 0;
     }
-    if (!options->CheckScreenshotPaths(error)) {
-        std::cerr << "nestwild: " << error << "\n";
+    if (engine::Result<void, std::string> writable = options->CheckScreenshotPaths(); !writable) {
+        std::cerr << "nestwild: " << writable.Error() << "\n";
         return 2;
     }
     if (options->checkAssets) {

@@ -17,18 +17,22 @@ SceneObject& CreateObject(Engine& engine, std::string name, SceneObject* parent)
 
 namespace {
 
+SceneObject* InstanceFailed(Engine& engine, const TemplateRef& templateRef, const std::string& error) {
+    Log::EngineError("Cannot instantiate template '" + templateRef.path + "': " + error);
+    engine.ReportLoadFailure(error);
+    return nullptr;
+}
+
 SceneObject* BuildInstance(Engine& engine, const TemplateRef& templateRef, SceneObject* parent) {
-    std::string error = "no template source is set";
-    SceneObject* root = nullptr;
-    if (TemplateSource* source = engine.Templates()) {
-        error.clear();
-        root = source->BuildHeld(templateRef.path, engine.Scenes().ActiveScene(), parent, error);
+    TemplateSource* source = engine.Templates();
+    if (source == nullptr) {
+        return InstanceFailed(engine, templateRef, "no template source is set");
     }
-    if (root == nullptr) {
-        Log::EngineError("Cannot instantiate template '" + templateRef.path + "': " + error);
-        engine.ReportLoadFailure(error);
+    Result<SceneObject*, LoadError> root = source->BuildHeld(templateRef.path, engine.Scenes().ActiveScene(), parent);
+    if (!root) {
+        return InstanceFailed(engine, templateRef, root.Error().Text());
     }
-    return root;
+    return *root;
 }
 
 SceneObject* Wake(SceneObject* root) {

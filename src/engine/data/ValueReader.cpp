@@ -160,12 +160,11 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
     case FieldKind::TEMPLATE:
         return ReadTemplate(json, pointer, out);
     case FieldKind::CURVE: {
-        Curve curve;
-        std::string error;
-        if (!ReadCurve(json, curve, error)) {
-            return FailInside(pointer, error);
+        Result<Curve, std::string> curve = ReadCurve(json);
+        if (!curve) {
+            return FailInside(pointer, curve.Error());
         }
-        out.data = std::move(curve);
+        out.data = std::move(curve).Value();
         return true;
     }
     case FieldKind::CALL: {

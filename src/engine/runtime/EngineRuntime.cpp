@@ -56,19 +56,12 @@ void EngineRuntime::InstallSystems() {
     _engine.AddSystem(std::make_unique<Navigation>());
 }
 
-std::optional<LoadError> EngineRuntime::LoadProjectSettings() {
+Result<void, LoadError> EngineRuntime::LoadProjectSettings() {
     return engine::LoadProjectSettings(_assetsRoot);
 }
 
-std::optional<LoadError> EngineRuntime::LoadSceneNow(const std::string& sceneName) {
-    std::string error;
-    if (_engine.Scenes().LoadSceneNow(sceneName, &error)) {
-        return std::nullopt;
-    }
-    if (const auto& detailed = _scenes->LastError()) {
-        return detailed;
-    }
-    return LoadError{sceneName, "", error};
+Result<void, LoadError> EngineRuntime::LoadSceneNow(const std::string& sceneName) {
+    return _engine.Scenes().LoadSceneNow(sceneName);
 }
 
 } // namespace engine

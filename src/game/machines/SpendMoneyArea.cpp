@@ -31,7 +31,7 @@ constexpr int InstallmentsPerPrice = 6;
 
 void SpendMoneyArea::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
-    visitor.Field("_machineActivator", _machineActivator);
+    visitor.RequiredField("_machineActivator", _machineActivator);
     visitor.Field("_moneyCollection", _moneyCollection);
     visitor.Field("_zone", _zone);
     visitor.Field("_startSpendDelay", _startSpendDelay);

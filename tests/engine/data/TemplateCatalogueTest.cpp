@@ -115,9 +115,10 @@ TEST_F(TemplateCatalogueTest, OverridesApplyToTheInstanceAndLookInsideItFirst) {
 }
 
 TEST_F(TemplateCatalogueTest, TemplatesAreParsedOnceAndBrokenOnesBuildNothing) {
-    const engine::BuildPlan* plan = templates->Find("Items/Crate");
-    ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(templates->Find("Items/Crate"), plan);
+    const auto plan = templates->Find("Items/Crate");
+    ASSERT_TRUE(plan);
+    ASSERT_NE(*plan, nullptr);
+    EXPECT_EQ(*templates->Find("Items/Crate"), *plan);
 
     const int roots = GetEngine().Scenes().ActiveScene().RootCount();
     EXPECT_EQ(engine::Instantiate(GetEngine(), TemplateRef{"Items/Broken"}), nullptr);
