@@ -26,6 +26,9 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnStart() override;
 
+    // Where the car waits for carriers in the park.
+    engine::Transform* StopPoint() const { return _stopPoint.Get(); }
+
 private:
     engine::Routine LifeCycle();
     // Blends between the two points as they stand in each frame, so a point that

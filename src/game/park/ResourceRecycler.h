@@ -44,6 +44,8 @@ public:
     bool IsActive() const { return _isActive; }
     engine::Transform* TakePoint() const { return _takePoint.Get(); }
     engine::Transform* GivePoint() const { return _givePoint.Get(); }
+    // The food made here, for whoever comes to take it.
+    items::ItemsCollection* RecycledCollection() const { return _recycledCollection.Get(); }
 
     void UpdateRecycleTime(float newTime) { _recycleTime = newTime; }
     float RecycleTime() const { return _recycleTime; }
