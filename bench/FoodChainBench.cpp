@@ -65,6 +65,15 @@ std::string Car() {
            children + "]}]}";
 }
 
+// The mover and viewer that fly items into one slot of the collection `pile`.
+std::string FlyingPile(const std::string& pile) {
+    return R"({"type": "BallisticLerpItemMover", "_itemsCollection": "#)" + pile +
+           R"(/ItemsCollection", "_moveDuration": 0.35, "_moveCurve": "linear", "_high": 1, "_hightCurve": )" + Arc +
+           R"(}, {"type": "OnePointItemCollectionViewer", "_itemsCollection": "#)" + pile +
+           R"(/ItemsCollection", "_itemMover": "#)" + pile + R"(/BallisticLerpItemMover", "_slot": "#)" + pile +
+           R"(Slot/ItemSlot"})";
+}
+
 // A shelf that keeps making boxes beside a recycler whose intake pulls from it.
 std::string Recycler(int index) {
     const std::string id = "r" + std::to_string(index);
@@ -102,12 +111,8 @@ std::string Recycler(int index) {
             {"name": "Intake", "id": ")" +
            id + R"(in", "position": [0, 0, 1], "components": [
                 {"type": "Body"}, {"type": "ItemsCollection", "_size": 4},
-                {"type": "BallisticLerpItemMover", "_itemsCollection": "#)" +
-           id + R"(in/ItemsCollection", "_moveDuration": 0.35, "_moveCurve": "linear", "_high": 1, "_hightCurve": )" +
-           Arc + R"(},
-                {"type": "OnePointItemCollectionViewer", "_itemsCollection": "#)" +
-           id + R"(in/ItemsCollection", "_itemMover": "#)" + id + R"(in/BallisticLerpItemMover", "_slot": "#)" + id +
-           R"(inSlot/ItemSlot"},
+                )" +
+           FlyingPile(id + "in") + R"(,
                 {"type": "ItemTaker", "_itemCollection": "#)" +
            id + R"(in/ItemsCollection", "_filter": "#filter/ItemFilter", "_takeItemCoolDown": 0.1, "_isTailAdd": true},
                 {"type": "TakeItemArea", "_triggerObserver": "#)" +
@@ -121,12 +126,8 @@ std::string Recycler(int index) {
             {"name": "Output", "id": ")" +
            id + R"(out", "position": [1.5, 0, 0], "components": [
                 {"type": "ItemsCollection", "_size": 4},
-                {"type": "BallisticLerpItemMover", "_itemsCollection": "#)" +
-           id + R"(out/ItemsCollection", "_moveDuration": 0.35, "_moveCurve": "linear", "_high": 1, "_hightCurve": )" +
-           Arc + R"(},
-                {"type": "OnePointItemCollectionViewer", "_itemsCollection": "#)" +
-           id + R"(out/ItemsCollection", "_itemMover": "#)" + id + R"(out/BallisticLerpItemMover", "_slot": "#)" + id +
-           R"(outSlot/ItemSlot"},
+                )" +
+           FlyingPile(id + "out") + R"(,
                 {"type": "ItemsDestroyer", "_itemsCollection": "#)" +
            id + R"(out/ItemsCollection"}],
              "children": [{"name": "Slot", "id": ")" +
