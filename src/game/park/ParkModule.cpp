@@ -3,7 +3,13 @@
 #include "park/DinoLevel.h"
 #include "park/DinoPlace.h"
 #include "park/EggReservoir.h"
+#include "park/EggSeller.h"
+#include "park/EggStorage.h"
+#include "park/ExternalEggStorage.h"
 #include "park/ItemTypeChanger.h"
+#include "park/Paddock.h"
+#include "park/PaddockSaver.h"
+#include "park/UnlockedEggTypes.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -15,7 +21,13 @@ void RegisterParkComponents(engine::ComponentRegistry& registry) {
     registry.Register<DinoPlace>("DinoPlace");
     registry.Register<ItemTypeChanger>("ItemTypeChanger");
     // Paddocks and eggs.
+    registry.Register<EggStorage>("EggStorage");
+    registry.Register<ExternalEggStorage>("ExternalEggStorage");
+    registry.Register<Paddock>("Paddock");
+    registry.Register<PaddockSaver>("PaddockSaver");
     registry.Register<EggReservoir>("EggReservoir");
+    registry.Register<EggSeller>("EggSeller");
+    registry.Register<UnlockedEggTypes>("UnlockedEggTypes");
 }
 
 void ResetParkStatics() {}
