@@ -6,6 +6,8 @@
 #include "items/MoneyProperty.h"
 #include "machines/Machine.h"
 #include "machines/MachineActivator.h"
+#include "park/EggStorage.h"
+#include "park/Paddock.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 
@@ -18,6 +20,7 @@
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -32,6 +35,8 @@ constexpr engine::Vector2 ThumbOrigin{540.0f, 480.0f};
 constexpr float MoneyArrival = 0.8f;
 // Inside a zone, well clear of its edges.
 constexpr float ZoneArrival = 0.45f;
+// Well inside a paddock's fence, where the paddock takes the egg.
+constexpr float PaddockArrival = 1.0f;
 // Goals are chosen again this often; steering happens every frame.
 constexpr int FramesPerDecision = 6;
 // While walking, the hero must have covered this much ground every half second,
@@ -57,6 +62,34 @@ bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwi
     for (const nestwild::items::ItemGiver* giver : givers) {
         if (giver->Owner().GetInParents<nestwild::characters::Player>() == nullptr && giver->HasItem(item)) {
             return true;
+        }
+    }
+    return false;
+}
+
+// A paddock with a place waiting for an egg that the hero carries.
+bool WantsAnEggOf(const nestwild::park::Paddock& paddock, const nestwild::park::EggStorage& eggs) {
+    bool hasEgg = false;
+    for (const nestwild::park::EggStorage::EggCount& entry : eggs.Eggs()) {
+        hasEgg = hasEgg || (entry.type == paddock.Type() && entry.count > 0);
+    }
+    if (!hasEgg) {
+        return false;
+    }
+    for (const engine::Ref<Machine>& place : paddock.GetDinoPlaces()) {
+        if (place && place->IsOpen() && !place->IsCreated()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyDinosaurHatched() {
+    for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>()) {
+        for (const engine::Ref<Machine>& place : paddock->GetDinoPlaces()) {
+            if (place && place->IsCreated()) {
+                return true;
+            }
         }
     }
     return false;
@@ -118,6 +151,13 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
              engine::FindAll<nestwild::machines::MachineActivator>()) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
+            }
+        }
+    }
+    if (const nestwild::park::EggStorage* eggs = _hero ? _hero->Owner().Get<nestwild::park::EggStorage>() : nullptr) {
+        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>()) {
+            if (WantsAnEggOf(*paddock, *eggs)) {
+                consider(paddock->GetTransform().Position(), PaddockArrival);
             }
         }
     }
@@ -202,6 +242,7 @@ void Autoplay::LiftThumb() {
 }
 
 void Autoplay::AfterFrame() {
+    CheckMilestones();
     // A little slack: sixty frames of 1/60 s add up to a hair under a second.
     if (engine::Time::SinceStart() + 1e-6 >= _nextReport) {
         Report();
@@ -209,14 +250,33 @@ void Autoplay::AfterFrame() {
     }
 }
 
-void Autoplay::Report() const {
+void Autoplay::CheckMilestones() {
+    const bool firstDinosaur = AnyDinosaurHatched();
+    if (_milestonesSeen && firstDinosaur && !_firstDinosaur) {
+        ReportMilestone("first-dinosaur");
+    }
+    _firstDinosaur = _firstDinosaur || firstDinosaur;
+    _milestonesSeen = true;
+}
+
+void Autoplay::ReportMilestone(const char* name) const {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", engine::Time::SinceStart());
+    _out << "milestone " << name << " t=" << time << "s coins=" << Coins() << " built=" << Built() << "\n";
+    _out.flush();
+}
+
+std::string Autoplay::Built() {
     int built = 0;
     const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>();
     for (const nestwild::machines::Machine* machine : machines) {
         built += machine->IsCreated() ? 1 : 0;
     }
-    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << built << "/" << machines.size()
-         << "\n";
+    return std::to_string(built) + "/" + std::to_string(machines.size());
+}
+
+void Autoplay::Report() const {
+    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << Built() << "\n";
     // Whoever watches the run through a pipe sees each line as it happens.
     _out.flush();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 namespace engine {
 class ScriptedInput;
@@ -19,9 +20,11 @@ class Player;
 // state (the hero, the coins, money lying in givers, open purchase zones, the
 // machines) and plays it through the scripted pointer exactly as a thumb on the
 // joystick does: it walks to the nearest thing worth doing (money to pick up, an
-// open zone it can pay into), stands in a zone until the zone is paid or the coins
-// run out, and prints one progress line per 10 simulated seconds:
-// "t=20s coins=35 built=2/5".
+// open zone it can pay into, a paddock with a free place for an egg it carries),
+// stands in a zone until the zone is paid or the coins run out, and prints one
+// progress line per 10 simulated seconds: "t=20s coins=35 built=2/5", and one
+// line the first time each milestone is reached:
+// "milestone first-dinosaur t=21.3s coins=22 built=6/8".
 class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;
@@ -52,6 +55,12 @@ private:
     // True while a detour around something in the way is under way.
     bool Detouring(const engine::Vector3& hero);
     void Report() const;
+    // The first frame a milestone holds, its line; one that already held when the
+    // run began (a resumed save) was reached by an earlier run and is not printed.
+    void CheckMilestones();
+    void ReportMilestone(const char* name) const;
+    // "6/8": the machines built and all the machines of the park.
+    static std::string Built();
 
     engine::ScriptedInput& _input;
     std::ostream& _out;
@@ -69,4 +78,6 @@ private:
     float _detourTurn = 1.0f;
 
     double _nextReport = ReportEvery;
+    bool _milestonesSeen = false;
+    bool _firstDinosaur = false;
 };

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Four autoplay runs on one save, as four launches of the game by one player.
 # Each run starts with the elements the one before built and its coins; the
-# third finishes the park, the fourth finds everything built and pays nothing.
+# third finishes the park (the five elements of the slice, and the first place of
+# the pink paddock hatched from the starting egg), the fourth finds everything
+# built and pays nothing.
 #
 # The slice holds 370 coins in all (10 to start with and 360 in the start money
 # pile) and its five elements cost 348 together, so a park built with every
@@ -22,7 +24,7 @@ fail() {
     echo "FAILED: $*"
     exit 1
 }
-# The built elements and the coins on a progress line ("t=10s coins=292 built=2/5").
+# The built elements and the coins on a progress line ("t=10s coins=292 built=2/8").
 built() {
     echo "$1" | tail -n 1 | sed -n 's/.* built=\([0-9]*\)\/.*/\1/p'
 }
@@ -45,9 +47,9 @@ echo "second run:"; echo "$second"
 third=$(play 40) || fail "the third run did not end well"
 echo "third run:"; echo "$third"
 [ "$(echo "$third" | wc -l)" -eq 4 ] || fail "one line per 10 s expected"
-[ "$(echo "$third" | tail -n 1)" = "t=40s coins=22 built=5/5" ] || fail "the park is not built with every price paid once"
+[ "$(echo "$third" | tail -n 1)" = "t=40s coins=22 built=6/8" ] || fail "the park is not built with every price paid once"
 
 fourth=$(play 20) || fail "the fourth run did not end well"
 echo "fourth run:"; echo "$fourth"
-[ "$fourth" = "t=10s coins=22 built=5/5
-t=20s coins=22 built=5/5" ] || fail "a finished park changed"
+[ "$fourth" = "t=10s coins=22 built=6/8
+t=20s coins=22 built=6/8" ] || fail "a finished park changed"
