@@ -20,7 +20,16 @@ namespace {
 
 using ::testing::ElementsAre;
 
-using PaddockTest = PaddockScene;
+class PaddockTest : public PaddockScene {
+protected:
+    // One open place, and a flight that lasts longer than the wait between eggs.
+    static Setup OnePlaceSlowFlight() {
+        Setup setup;
+        setup.flight = 1.0f;
+        setup.open = 1;
+        return setup;
+    }
+};
 
 TEST_F(PaddockTest, TheKindIsUnlockedAndAHeroOutsideKeepsItsEggs) {
     LoadPaddock();
@@ -49,10 +58,7 @@ TEST_F(PaddockTest, TwoEggsGoToTwoPlacesOneWaitApart) {
 // The place is taken from the moment its egg is: a flight longer than the wait
 // never sends a second egg to the same place, nor takes one with no place for it.
 TEST_F(PaddockTest, APlaceWhoseEggIsFlyingTakesNoSecondEgg) {
-    Setup setup;
-    setup.flight = 1.0f;
-    setup.open = 1;
-    LoadPaddock(setup);
+    LoadPaddock(OnePlaceSlowFlight());
     StepIn();
     RunSeconds(0.5f);
     EXPECT_TRUE(paddock->IsActive()) << "ready again after the wait";
@@ -78,9 +84,7 @@ TEST_F(PaddockTest, TwoFlightsLongerThanTheWaitEndOnTwoPlaces) {
 // An egg taken always hatches its place: quitting mid-flight builds it at once,
 // and the next start finds it built and the egg gone.
 TEST_F(PaddockTest, QuittingMidFlightHatchesThePlaceForTheNextStart) {
-    Setup setup;
-    setup.flight = 1.0f;
-    setup.open = 1;
+    const Setup setup = OnePlaceSlowFlight();
     LoadPaddock(setup);
     StepIn();
     RunSeconds(0.25f);

@@ -6,10 +6,10 @@
 #include "park/EggSeller.h"
 #include "park/EggStorage.h"
 #include "park/Paddock.h"
+#include "support/ItemInstance.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TemplateRef.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 
@@ -76,10 +76,9 @@ protected:
         carrier.GetTransform().SetPosition(at);
         auto& stack = *carrier.Get<nestwild::items::ItemsCollection>();
         for (int i = 0; i < count; ++i) {
-            engine::SceneObject* meat = engine::Instantiate(engine::TemplateRef{"Items/MeatItem"}, at);
-            auto* item = meat->Get<nestwild::items::Item>();
-            EXPECT_TRUE(stack.TryRegisterItem(*item, true));
-            EXPECT_TRUE(stack.TryAddItem(*item));
+            nestwild::items::Item& meat = game::testing::InstantiateItem("Items/MeatItem", at);
+            EXPECT_TRUE(stack.TryRegisterItem(meat, true));
+            EXPECT_TRUE(stack.TryAddItem(meat));
         }
         return stack;
     }
