@@ -26,7 +26,7 @@ using park::PaddockSaver;
 using services::GameVariables;
 using services::SaveableVariable;
 
-template <class T> T FieldOr(const engine::ComponentPlan& component, std::string_view name, T fallback) {
+template <class T> T FieldOr(const engine::ComponentPlan& component, std::string_view name, const T& fallback) {
     const engine::PlanValue* value = PlanFieldOf(component, name);
     const T* held = value != nullptr ? std::get_if<T>(&value->data) : nullptr;
     return held != nullptr ? *held : fallback;
