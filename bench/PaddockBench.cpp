@@ -59,16 +59,16 @@ public:
         nestwild::services::AllServices::Container().RegisterSingle<nestwild::services::ISaveLoadService>(
             std::make_unique<nestwild::services::SaveLoadService>());
         nestwild::boot::RegisterGameComponents(_runtime->Registry());
-        if (auto error = _runtime->Scenes().AddToActiveScene("bench paddock", Paddock())) {
-            throw std::runtime_error(error->Text());
+        if (auto built = _runtime->Scenes().AddToActiveScene(*_engine, "bench paddock", Paddock()); !built) {
+            throw std::runtime_error(built.Error().Text());
         }
         _engine->Frame(1.0f / 60.0f);
         int level = 0;
-        for (nestwild::park::DinoLevel* dinosaur : engine::FindAll<nestwild::park::DinoLevel>()) {
+        for (nestwild::park::DinoLevel* dinosaur : engine::FindAll<nestwild::park::DinoLevel>(*_engine)) {
             dinosaur->SetCurrentState(nestwild::park::DinoLevelData(level, 4 + 4 * level, level, false));
             ++level;
         }
-        _saver = engine::FindFirst<nestwild::park::PaddockSaver>();
+        _saver = engine::FindFirst<nestwild::park::PaddockSaver>(*_engine);
     }
     // The engine goes first: quitting saves the paddock once more, through the
     // services and into the store.

@@ -20,7 +20,6 @@
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -84,25 +83,15 @@ bool WantsAnEggOf(const nestwild::park::Paddock& paddock, const nestwild::park::
     return false;
 }
 
-bool AnyDinosaurHatched() {
-    for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>()) {
-        for (const engine::Ref<Machine>& place : paddock->GetDinoPlaces()) {
-            if (place && place->IsCreated()) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
+Autoplay::Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out)
+    : _engine(engine), _input(input), _out(out) {}
 
 const nestwild::characters::Player* Autoplay::Hero() {
     const Player* hero = _hero.Get();
     if (hero == nullptr || !hero->Owner().ActiveInTree()) {
-        _hero = engine::FindFirst<Player>();
+        _hero = engine::FindFirst<Player>(_engine);
         hero = _hero.Get();
     }
     return hero;
@@ -110,6 +99,7 @@ const nestwild::characters::Player* Autoplay::Hero() {
 
 void Autoplay::BeforeFrame() {
     const Player* hero = Hero();
+    _heroFound = hero != nullptr;
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();
@@ -138,8 +128,8 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>();
-    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>()) {
+    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>(_engine);
+    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>(_engine)) {
         const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
         if (item != nullptr && IsLyingInAGiver(*item, givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
@@ -148,14 +138,14 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins() > 0) {
         for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>()) {
+             engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }
         }
     }
     if (const nestwild::park::EggStorage* eggs = _hero ? _hero->Owner().Get<nestwild::park::EggStorage>() : nullptr) {
-        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>()) {
+        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>(_engine)) {
             if (WantsAnEggOf(*paddock, *eggs)) {
                 consider(paddock->GetTransform().Position(), PaddockArrival);
             }
@@ -242,41 +232,21 @@ void Autoplay::LiftThumb() {
 }
 
 void Autoplay::AfterFrame() {
-    CheckMilestones();
     // A little slack: sixty frames of 1/60 s add up to a hair under a second.
-    if (engine::Time::SinceStart() + 1e-6 >= _nextReport) {
+    if (_engine.Time().SinceStart() + 1e-6 >= _nextReport) {
         Report();
         _nextReport += ReportEvery;
     }
 }
 
-void Autoplay::CheckMilestones() {
-    const bool firstDinosaur = AnyDinosaurHatched();
-    if (_milestonesSeen && firstDinosaur && !_firstDinosaur) {
-        ReportMilestone("first-dinosaur");
-    }
-    _firstDinosaur = _firstDinosaur || firstDinosaur;
-    _milestonesSeen = true;
-}
-
-void Autoplay::ReportMilestone(const char* name) const {
-    char time[32];
-    std::snprintf(time, sizeof time, "%.1f", engine::Time::SinceStart());
-    _out << "milestone " << name << " t=" << time << "s coins=" << Coins() << " built=" << Built() << "\n";
-    _out.flush();
-}
-
-std::string Autoplay::Built() {
+void Autoplay::Report() const {
     int built = 0;
-    const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>();
+    const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>(_engine);
     for (const nestwild::machines::Machine* machine : machines) {
         built += machine->IsCreated() ? 1 : 0;
     }
-    return std::to_string(built) + "/" + std::to_string(machines.size());
-}
-
-void Autoplay::Report() const {
-    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << Built() << "\n";
+    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << built << "/" << machines.size()
+         << "\n";
     // Whoever watches the run through a pipe sees each line as it happens.
     _out.flush();
 }

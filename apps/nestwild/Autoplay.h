@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 
 namespace engine {
+class Engine;
 class ScriptedInput;
-}
+} // namespace engine
 namespace nestwild::characters {
 class Player;
 }
@@ -22,19 +22,19 @@ class Player;
 // joystick does: it walks to the nearest thing worth doing (money to pick up, an
 // open zone it can pay into, a paddock with a free place for an egg it carries),
 // stands in a zone until the zone is paid or the coins run out, and prints one
-// progress line per 10 simulated seconds: "t=20s coins=35 built=2/5", and one
-// line the first time each milestone is reached:
-// "milestone first-dinosaur t=21.3s coins=22 built=6/8".
+// progress line per 10 simulated seconds: "t=20s coins=35 built=2/5".
 class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;
 
-    Autoplay(engine::ScriptedInput& input, std::ostream& out);
+    Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out);
 
     // Before each frame: where to go, and the thumb's move for that frame.
     void BeforeFrame();
     // After each frame: the progress line once another 10 s have passed.
     void AfterFrame();
+    // The hero is in the park with nothing to pick up and nothing to pay into.
+    bool Idle() const { return _heroFound && !_goal; }
 
 private:
     struct Goal {
@@ -55,18 +55,14 @@ private:
     // True while a detour around something in the way is under way.
     bool Detouring(const engine::Vector3& hero);
     void Report() const;
-    // The first frame a milestone holds, its line; one that already held when the
-    // run began (a resumed save) was reached by an earlier run and is not printed.
-    void CheckMilestones();
-    void ReportMilestone(const char* name) const;
-    // "6/8": the machines built and all the machines of the park.
-    static std::string Built();
 
+    engine::Engine& _engine;
     engine::ScriptedInput& _input;
     std::ostream& _out;
 
     engine::Ref<nestwild::characters::Player> _hero;
     std::optional<Goal> _goal;
+    bool _heroFound = false;
     std::int64_t _frame = 0;
     bool _thumbDown = false;
     int _framesDownUnheld = 0;
@@ -78,6 +74,4 @@ private:
     float _detourTurn = 1.0f;
 
     double _nextReport = ReportEvery;
-    bool _milestonesSeen = false;
-    bool _firstDinosaur = false;
 };

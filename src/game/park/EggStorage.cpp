@@ -135,9 +135,8 @@ void EggStorage::Load() {
     if (!_saveLoadService->TryLoadString(Owner().Name(), stored) || stored.empty()) {
         return;
     }
-    std::vector<eggstorage::StoredEggCount> entries;
-    if (engine::ParseList(stored, entries)) {
-        _eggs = eggstorage::Cleaned(entries);
+    if (auto entries = engine::ParseList<eggstorage::StoredEggCount>(stored)) {
+        _eggs = eggstorage::Cleaned(*entries);
     }
 }
 

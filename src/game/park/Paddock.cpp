@@ -77,9 +77,10 @@ void Paddock::OnStaying(engine::Collider& other) {
     _reserved.push_back(place);
     const glm::vec3 from = storage->GetTransform().Position();
     engine::RunCancellable(
-        [this](engine::Ref<machines::Machine> target, glm::vec3 start) { return FlyEgg(target, start); }, place, from)
+        GetEngine(), [this](engine::Ref<machines::Machine> target, glm::vec3 start) { return FlyEgg(target, start); },
+        place, from)
         .OwnedBy(*this);
-    engine::Dispatcher::Run(&Paddock::Reactivate, engine::Ref<Paddock>(*this), _deactivationTime);
+    engine::Dispatcher::Run(Scheduler(), &Paddock::Reactivate, engine::Ref<Paddock>(*this), _deactivationTime);
 }
 
 engine::Routine Paddock::FlyEgg(engine::Ref<machines::Machine> place, glm::vec3 from) {

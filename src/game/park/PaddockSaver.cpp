@@ -72,14 +72,14 @@ void PaddockSaver::Load() {
     if (!_saveLoadService->TryLoadString(_saveName, stored) || stored.empty()) {
         return;
     }
-    std::vector<DinoLevelData> levels;
-    if (!engine::ParseList(stored, levels)) {
+    const auto levels = engine::ParseList<DinoLevelData>(stored);
+    if (!levels) {
         return;
     }
-    const std::size_t restored = std::min(levels.size(), _placesLevels.size());
+    const std::size_t restored = std::min(levels->size(), _placesLevels.size());
     for (std::size_t i = 0; i < restored; ++i) {
         if (DinoLevel* level = _placesLevels[i].Get()) {
-            level->SetCurrentState(levels[i]);
+            level->SetCurrentState((*levels)[i]);
         }
     }
 }

@@ -25,7 +25,7 @@ class ItemsFixture : public game::testing::GameFixture {
 protected:
     // An instance of an item template ("Items/MeatItem").
     nestwild::items::Item& MakeItem(const std::string& path, const engine::Vector3& at = engine::Vector3(0.0f)) {
-        return game::testing::InstantiateItem(path, at);
+        return game::testing::InstantiateItem(GetEngine(), path, at);
     }
 
     // A lone collection of `size`.

@@ -89,7 +89,7 @@ protected:
         }
     }
 
-    void Note(const std::string& what) { events.push_back({engine::Time::SinceStart(), what}); }
+    void Note(const std::string& what) { events.push_back({GetEngine().Time().SinceStart(), what}); }
 
     std::vector<std::string> What() const {
         std::vector<std::string> what;

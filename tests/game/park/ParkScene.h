@@ -64,7 +64,7 @@ protected:
 
     // An instance of an item template ("Items/MeatItem").
     nestwild::items::Item& MakeItem(const std::string& path, const engine::Vector3& at = engine::Vector3(0.0f)) {
-        return game::testing::InstantiateItem(path, at);
+        return game::testing::InstantiateItem(GetEngine(), path, at);
     }
 
     // `count` meat items registered and landed in `collection`, one after another.

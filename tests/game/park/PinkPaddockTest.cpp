@@ -39,18 +39,18 @@ protected:
         Boot();
     }
 
-    static Paddock& PinkPaddock() {
-        Paddock* paddock = engine::FindFirst<Paddock>();
+    Paddock& PinkPaddock() {
+        Paddock* paddock = engine::FindFirst<Paddock>(GetEngine());
         EXPECT_NE(paddock, nullptr);
         return *paddock;
     }
-    static Machine& PinkPlace(int index) { return MachineNamed("PinkPlace" + std::to_string(index)); }
+    Machine& PinkPlace(int index) { return MachineNamed("PinkPlace" + std::to_string(index)); }
     // The dinosaur on a place: the second child's first child of its machine.
-    static engine::SceneObject& Dino(int index) { return PinkPlace(index).Owner().Child(1).Child(0); }
-    static DinoLevel& Level(int index) { return *Dino(index).Get<DinoLevel>(); }
-    static engine::Slider& Progress(int index) { return *Dino(index).GetInChildren<engine::Slider>(true); }
+    engine::SceneObject& Dino(int index) { return PinkPlace(index).Owner().Child(1).Child(0); }
+    DinoLevel& Level(int index) { return *Dino(index).Get<DinoLevel>(); }
+    engine::Slider& Progress(int index) { return *Dino(index).GetInChildren<engine::Slider>(true); }
     // The growth stage shown: the index of the one active model, -1 if none or several.
-    static int ShownModel(int index) {
+    int ShownModel(int index) {
         int shown = -1;
         for (int i = 0; i < 3; ++i) {
             if (Dino(index).Child(i).ActiveSelf()) {
@@ -76,13 +76,13 @@ protected:
         carrier.GetTransform().SetPosition(at);
         auto& stack = *carrier.Get<nestwild::items::ItemsCollection>();
         for (int i = 0; i < count; ++i) {
-            nestwild::items::Item& meat = game::testing::InstantiateItem("Items/MeatItem", at);
+            nestwild::items::Item& meat = game::testing::InstantiateItem(GetEngine(), "Items/MeatItem", at);
             EXPECT_TRUE(stack.TryRegisterItem(meat, true));
             EXPECT_TRUE(stack.TryAddItem(meat));
         }
         return stack;
     }
-    static engine::Vector3 FeedVolume(int dino) {
+    engine::Vector3 FeedVolume(int dino) {
         for (int i = 0; i < Dino(dino).ChildCount(); ++i) {
             if (Dino(dino).Child(i).Name() == "FeedVolume") {
                 return Dino(dino).Child(i).GetTransform().Position();
@@ -102,12 +102,12 @@ TEST_F(PinkPaddockTest, TheStartingEggHatchesTheFirstPlaceWhenItLandsAndStaysHat
 
     double takenAt = -1.0;
     auto onTaken = HeroEggs().EggsCountChangedEvent.Subscribe(
-        [&](const std::vector<EggStorage::EggCount>&) { takenAt = engine::Time::SinceStart(); });
+        [&](const std::vector<EggStorage::EggCount>&) { takenAt = GetEngine().Time().SinceStart(); });
     double hatchedAt = -1.0;
     auto onHatched =
-        PinkPlace(0).CreateMachineEvent.Subscribe([&](Machine&) { hatchedAt = engine::Time::SinceStart(); });
+        PinkPlace(0).CreateMachineEvent.Subscribe([&](Machine&) { hatchedAt = GetEngine().Time().SinceStart(); });
     ASSERT_TRUE(WalkTo(PinkPaddock().GetTransform().Position(), 1.0f, 15.0f));
-    ASSERT_TRUE(RunUntil([] { return PinkPlace(0).IsCreated(); }, 3.0f));
+    ASSERT_TRUE(RunUntil([this] { return PinkPlace(0).IsCreated(); }, 3.0f));
     ASSERT_GT(takenAt, 0.0);
     EXPECT_NEAR(hatchedAt - takenAt, 0.6, 2 * Frame) << "built as the egg lands, a flight after it was taken";
     EXPECT_EQ(PinkEggs(), 0);
@@ -176,7 +176,7 @@ TEST_F(PinkPaddockTest, MeatGrowsTheDinosaurAndEveryFeedingIsSaved) {
     Preferences().SetString("PinkPaddockSaver",
                             R"([{"currentLevel":1,"maxFoodLevel":8,"currentFoodLevel":3,"isAdult":false}])");
     BootWithTheSliceBuilt();
-    ASSERT_TRUE(RunUntil([] { return Dino(0).Get<DinoPlace>()->IsStarted(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([this] { return Dino(0).Get<DinoPlace>()->IsStarted(); }, 2.0f));
     EXPECT_EQ(ShownModel(0), 1) << "the restored stage";
     EXPECT_EQ(Progress(0).MaxValue(), 8.0f);
     EXPECT_EQ(Progress(0).Value(), 3.0f);
@@ -184,7 +184,7 @@ TEST_F(PinkPaddockTest, MeatGrowsTheDinosaurAndEveryFeedingIsSaved) {
 
 TEST_F(PinkPaddockTest, TheSellButtonSellsTheEggAndGreysOutWhenNoneIsLeft) {
     Boot();
-    const nestwild::park::EggSeller* seller = engine::FindFirst<nestwild::park::EggSeller>();
+    const nestwild::park::EggSeller* seller = engine::FindFirst<nestwild::park::EggSeller>(GetEngine());
     ASSERT_NE(seller, nullptr);
     const engine::SceneObject& greyed = seller->Owner().Child(1);
     ASSERT_EQ(greyed.Name(), "InactiveButton");
