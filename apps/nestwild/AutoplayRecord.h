@@ -16,11 +16,15 @@ class Engine;
 // Milestones are printed as they happen, beside the progress lines:
 // "milestone Entrance t=12.35s coins=0 built=1/5". They are the start money
 // collected ("start-money"), the first food a recycler makes ("recycler"), each
-// machine built (named after its object) and "park complete" once every machine is.
+// machine built (named after its object), the first dinosaur hatched in a paddock
+// ("first-dinosaur") and "park complete" once every machine is. A paddock's
+// dinosaur places count toward the whole park only once they are open: the rest
+// wait for eggs or upgrades that a run may never see.
 class AutoplayRecord {
 public:
     static constexpr const char* StartMoneyMilestone = "start-money";
     static constexpr const char* RecyclerMilestone = "recycler";
+    static constexpr const char* FirstDinosaurMilestone = "first-dinosaur";
     static constexpr const char* ParkCompleteMilestone = "park complete";
 
     struct Sample {
@@ -63,6 +67,10 @@ private:
         int coins = 0;
         int built = 0;
         int machines = 0;
+        // Built, of those that count toward the whole park.
+        int builtToComplete = 0;
+        int toComplete = 0;
+        bool dinosaurHatched = false;
     };
 
     void FollowCoins();
