@@ -3,9 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+// Complete: the Ref to the agent names its type.
+#include "engine/navigation/NavAgent.h"
 
 namespace engine {
-class NavAgent;
 class Transform;
 } // namespace engine
 
