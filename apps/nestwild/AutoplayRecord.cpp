@@ -186,7 +186,7 @@ void AutoplayRecord::TakeSample(engine::Engine& engine, const Progress& progress
     _idleFrames = 0;
 }
 
-bool AutoplayRecord::Write(const std::string& path, std::string& error) const {
+engine::Result<void, std::string> AutoplayRecord::Write(const std::string& path) const {
     nlohmann::json timeline = nlohmann::json::array();
     for (const Sample& sample : _samples) {
         timeline.push_back({sample.second, sample.coins, sample.earned, sample.spent, sample.built, sample.items,
@@ -206,15 +206,13 @@ bool AutoplayRecord::Write(const std::string& path, std::string& error) const {
         std::ofstream file(partial, std::ios::binary | std::ios::trunc);
         file << record.dump() << "\n";
         if (!file) {
-            error = "--timeline " + path + ": cannot be written";
-            return false;
+            return engine::Failure("--timeline " + path + ": cannot be written");
         }
     }
     std::error_code renameError;
     std::filesystem::rename(partial, path, renameError);
     if (renameError) {
-        error = "--timeline " + path + ": " + renameError.message();
-        return false;
+        return engine::Failure("--timeline " + path + ": " + renameError.message());
     }
-    return true;
+    return {};
 }

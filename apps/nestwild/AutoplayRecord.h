@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/events/Subscription.h"
 
 #include <cstdint>
@@ -59,8 +60,8 @@ public:
     bool ParkComplete() const { return _parkComplete; }
 
     // The record as JSON, written under a temporary name and renamed, so a
-    // reader never sees half of it. False with `error` set when it cannot be.
-    bool Write(const std::string& path, std::string& error) const;
+    // reader never sees half of it, or the reason it cannot be.
+    engine::Result<void, std::string> Write(const std::string& path) const;
 
 private:
     struct Progress {
