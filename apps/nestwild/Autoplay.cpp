@@ -55,11 +55,18 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwild::items::ItemGiver*>& givers) {
     for (const nestwild::items::ItemGiver* giver : givers) {
-        if (giver->Owner().GetInParents<nestwild::characters::Player>() == nullptr && giver->HasItem(item)) {
+        if (giver->HasItem(item)) {
             return true;
         }
     }
     return false;
+}
+
+// What the hero carries is not lying about.
+void DropTheHerosGivers(std::vector<nestwild::items::ItemGiver*>& givers) {
+    std::erase_if(givers, [](const nestwild::items::ItemGiver* giver) {
+        return giver->Owner().GetInParents<nestwild::characters::Player>() != nullptr;
+    });
 }
 
 } // namespace
@@ -94,7 +101,7 @@ void Autoplay::BeforeFrame() {
     }
 }
 
-std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) const {
+std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) {
     std::optional<Goal> nearest;
     float nearestDistance = 0.0f;
     auto consider = [&](const engine::Vector3& position, float arrival) {
@@ -105,17 +112,19 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>();
-    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>()) {
+    engine::FindAll(_givers);
+    DropTheHerosGivers(_givers);
+    engine::FindAll(_money);
+    for (const nestwild::items::MoneyProperty* money : _money) {
         const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
-        if (item != nullptr && IsLyingInAGiver(*item, givers)) {
+        if (item != nullptr && IsLyingInAGiver(*item, _givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
         }
     }
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins() > 0) {
-        for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>()) {
+        engine::FindAll(_zones);
+        for (const nestwild::machines::MachineActivator* zone : _zones) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }

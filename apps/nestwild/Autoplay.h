@@ -7,12 +7,20 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class ScriptedInput;
 }
 namespace nestwild::characters {
 class Player;
+}
+namespace nestwild::items {
+class ItemGiver;
+class MoneyProperty;
+} // namespace nestwild::items
+namespace nestwild::machines {
+class MachineActivator;
 }
 
 // A simple player for headless runs. It reads the park through the game's public
@@ -42,7 +50,7 @@ private:
 
     // The hero found last time while it lives and is active; looked for again only then.
     const nestwild::characters::Player* Hero();
-    std::optional<Goal> ChooseGoal(const engine::Vector3& hero) const;
+    std::optional<Goal> ChooseGoal(const engine::Vector3& hero);
     void Steer(const engine::Vector3& hero, const Goal& goal);
     // The stick deflection (length 1) that walks the hero along a world direction
     // as the camera sees it.
@@ -57,6 +65,11 @@ private:
     std::ostream& _out;
 
     engine::Ref<nestwild::characters::Player> _hero;
+    // What the last choice looked through, kept for their memory: a choice every
+    // few frames allocates nothing once the park has grown.
+    std::vector<nestwild::items::ItemGiver*> _givers;
+    std::vector<nestwild::items::MoneyProperty*> _money;
+    std::vector<nestwild::machines::MachineActivator*> _zones;
     std::optional<Goal> _goal;
     std::int64_t _frame = 0;
     bool _thumbDown = false;

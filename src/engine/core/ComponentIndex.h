@@ -28,21 +28,36 @@ public:
     // Components that are a T (classes and interfaces alike) on objects active in
     // the hierarchy, in creation order.
     template <class T> std::vector<T*> FindAll() const {
-        std::vector<Component*> hits;
-        Collect<T>(hits);
         std::vector<T*> found;
-        found.reserve(hits.size());
-        for (Component* component : hits) {
+        FindAll(found);
+        return found;
+    }
+
+    // The same into `found`, whose memory is kept from call to call: a search
+    // repeated every few frames allocates nothing once it has seen its largest count.
+    template <class T> void FindAll(std::vector<T*>& found) const {
+        _hits.clear();
+        Collect<T>(_hits);
+        std::sort(_hits.begin(), _hits.end(),
+                  [](const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); });
+        found.clear();
+        for (Component* component : _hits) {
             found.push_back(As<T>(*component));
         }
-        return found;
     }
 
     // The first created of them, or null.
     template <class T> T* FindFirst() const {
-        std::vector<Component*> hits;
-        Collect<T>(hits);
-        return hits.empty() ? nullptr : As<T>(*hits.front());
+        Component* first = nullptr;
+        ForEachType<T>([&first](const std::vector<Component*>& members) {
+            for (Component* component : members) {
+                if ((first == nullptr || component->Sequence() < first->Sequence()) &&
+                    component->Owner().ActiveInTree()) {
+                    first = component;
+                }
+            }
+        });
+        return first != nullptr ? As<T>(*first) : nullptr;
     }
 
 private:
@@ -68,23 +83,29 @@ private:
         }
     }
 
-    template <class T> void Collect(std::vector<Component*>& hits) const {
+    // Calls `visit` with the members of every concrete type that is a T.
+    template <class T, class Visit> void ForEachType(Visit visit) const {
         for (std::uint32_t type = 0; type < _byType.size(); ++type) {
             const std::vector<Component*>& members = _byType[type];
-            if (members.empty() || !IsA<T>(type, *members.front())) {
-                continue;
+            if (!members.empty() && IsA<T>(type, *members.front())) {
+                visit(members);
             }
+        }
+    }
+
+    template <class T> void Collect(std::vector<Component*>& hits) const {
+        ForEachType<T>([&hits](const std::vector<Component*>& members) {
             for (Component* component : members) {
                 if (component->Owner().ActiveInTree()) {
                     hits.push_back(component);
                 }
             }
-        }
-        std::sort(hits.begin(), hits.end(),
-                  [](const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); });
+        });
     }
 
     std::vector<std::vector<Component*>> _byType;
+    // Scratch of FindAll, kept for its memory.
+    mutable std::vector<Component*> _hits;
 };
 
 } // namespace engine

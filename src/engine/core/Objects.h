@@ -54,6 +54,11 @@ template <class T> std::vector<T*> FindAll() {
     return Engine::Current().GetLifecycle().Index().FindAll<T>();
 }
 
+// The same into `found`, reusing its memory (for searches repeated every few frames).
+template <class T> void FindAll(std::vector<T*>& found) {
+    Engine::Current().GetLifecycle().Index().FindAll<T>(found);
+}
+
 // Streams of the running engine (see FrameStreams).
 [[nodiscard]] Subscription EveryFrame(std::function<void()> handler);
 [[nodiscard]] Subscription EveryPhysicsStep(std::function<void()> handler);
