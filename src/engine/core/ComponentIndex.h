@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -42,7 +41,7 @@ public:
                   [](const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); });
         found.clear();
         for (Component* component : _hits) {
-            found.push_back(As<T>(*component));
+            found.push_back(ComponentTypes::As<T>(*component));
         }
     }
 
@@ -57,37 +56,15 @@ public:
                 }
             }
         });
-        return first != nullptr ? As<T>(*first) : nullptr;
+        return first != nullptr ? ComponentTypes::As<T>(*first) : nullptr;
     }
 
 private:
-    // Process-wide, so that what is known of a type holds for every engine.
-    static std::uint32_t TypeNumber(const std::type_info& type);
-
-    template <class T> static bool IsA(std::uint32_t type, Component& sample) {
-        static std::vector<std::int8_t> known; // by type number: -1 not asked yet
-        if (type >= known.size()) {
-            known.resize(type + 1, -1);
-        }
-        if (known[type] < 0) {
-            known[type] = dynamic_cast<T*>(&sample) != nullptr ? 1 : 0;
-        }
-        return known[type] == 1;
-    }
-
-    template <class T> static T* As(Component& component) {
-        if constexpr (std::is_base_of_v<Component, T>) {
-            return static_cast<T*>(&component);
-        } else {
-            return dynamic_cast<T*>(&component);
-        }
-    }
-
     // Calls `visit` with the members of every concrete type that is a T.
     template <class T, class Visit> void ForEachType(Visit visit) const {
         for (std::uint32_t type = 0; type < _byType.size(); ++type) {
             const std::vector<Component*>& members = _byType[type];
-            if (!members.empty() && IsA<T>(type, *members.front())) {
+            if (!members.empty() && ComponentTypes::IsA<T>(type, *members.front())) {
                 visit(members);
             }
         }
