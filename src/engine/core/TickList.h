@@ -24,9 +24,23 @@ inline constexpr std::size_t TickHookCount = 4;
 // reads the component's memory only to call it.
 class TickList {
 public:
-    struct Entry {
-        Component* component; // null: a hole
-        bool ticks;
+    // A component and whether it ticks now, in one word: the flag rides in the
+    // pointer's lowest bit (components are aligned far beyond 2 bytes), so a pass
+    // over 100k components reads half the memory a pointer-and-flag pair would.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(Component* component, bool ticks)
+            : _bits(reinterpret_cast<std::uintptr_t>(component) | (ticks ? TicksBit : 0u)) {}
+
+        // Null: a hole.
+        Component* GetComponent() const { return reinterpret_cast<Component*>(_bits & ~TicksBit); }
+        bool Ticks() const { return (_bits & TicksBit) != 0; }
+        void SetTicks(bool ticks) { _bits = (_bits & ~TicksBit) | (ticks ? TicksBit : 0u); }
+
+    private:
+        static constexpr std::uintptr_t TicksBit = 1u;
+        std::uintptr_t _bits = 0;
     };
 
     explicit TickList(TickHook hook) : _hook(hook) {}
