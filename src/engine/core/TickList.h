@@ -31,16 +31,16 @@ public:
     public:
         Entry() = default;
         Entry(Component* component, bool ticks)
-            : _bits(reinterpret_cast<std::uintptr_t>(component) | (ticks ? TicksBit : 0u)) {}
+            : _tagged(reinterpret_cast<char*>(component) + (ticks && component != nullptr ? 1 : 0)) {}
 
         // Null: a hole.
-        Component* GetComponent() const { return reinterpret_cast<Component*>(_bits & ~TicksBit); }
-        bool Ticks() const { return (_bits & TicksBit) != 0; }
-        void SetTicks(bool ticks) { _bits = (_bits & ~TicksBit) | (ticks ? TicksBit : 0u); }
+        Component* GetComponent() const { return reinterpret_cast<Component*>(_tagged - (Ticks() ? 1 : 0)); }
+        bool Ticks() const { return (reinterpret_cast<std::uintptr_t>(_tagged) & 1u) != 0; }
+        void SetTicks(bool ticks) { *this = Entry(GetComponent(), ticks); }
 
     private:
-        static constexpr std::uintptr_t TicksBit = 1u;
-        std::uintptr_t _bits = 0;
+        // The component's address, one byte further on while it ticks.
+        char* _tagged = nullptr;
     };
 
     explicit TickList(TickHook hook) : _hook(hook) {}
