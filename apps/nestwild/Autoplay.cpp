@@ -72,7 +72,7 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwild::items::ItemGiver*>& givers) {
     for (const nestwild::items::ItemGiver* giver : givers) {
-        if (giver->Owner().GetInParents<nestwild::characters::Player>() == nullptr && giver->HasItem(item)) {
+        if (giver->HasItem(item)) {
             return true;
         }
     }
@@ -112,6 +112,13 @@ bool WantsAnEggOf(const nestwild::park::Paddock& paddock, const nestwild::park::
     return false;
 }
 
+// What the hero carries is not lying about.
+void DropTheHerosGivers(std::vector<nestwild::items::ItemGiver*>& givers) {
+    std::erase_if(givers, [](const nestwild::items::ItemGiver* giver) {
+        return giver->Owner().GetInParents<nestwild::characters::Player>() != nullptr;
+    });
+}
+
 } // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out)
@@ -146,7 +153,7 @@ void Autoplay::BeforeFrame() {
     }
 }
 
-std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) const {
+std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) {
     std::optional<Goal> nearest;
     float nearestDistance = 0.0f;
     auto consider = [&](const engine::Vector3& position, float arrival) {
@@ -157,17 +164,19 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>(_engine);
-    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>(_engine)) {
+    engine::FindAll(_engine, _givers);
+    DropTheHerosGivers(_givers);
+    engine::FindAll(_engine, _money);
+    for (const nestwild::items::MoneyProperty* money : _money) {
         const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
-        if (item != nullptr && IsLyingInAGiver(*item, givers)) {
+        if (item != nullptr && IsLyingInAGiver(*item, _givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
         }
     }
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins() > 0) {
-        for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
+        engine::FindAll(_engine, _zones);
+        for (const nestwild::machines::MachineActivator* zone : _zones) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -18,6 +19,13 @@ class Player;
 }
 namespace nestwild::park {
 class ResourceRecycler;
+}
+namespace nestwild::items {
+class ItemGiver;
+class MoneyProperty;
+} // namespace nestwild::items
+namespace nestwild::machines {
+class MachineActivator;
 }
 
 // A simple player for headless runs. It reads the park through the game's public
@@ -51,7 +59,7 @@ private:
 
     // The hero found last time while it lives and is active; looked for again only then.
     const nestwild::characters::Player* Hero();
-    std::optional<Goal> ChooseGoal(const engine::Vector3& hero) const;
+    std::optional<Goal> ChooseGoal(const engine::Vector3& hero);
     // Boxes from the car's stop to the recycler's stand point, a load at a time.
     std::optional<Goal> FoodChainGoal() const;
     void Steer(const engine::Vector3& hero, const Goal& goal);
@@ -69,6 +77,11 @@ private:
     std::ostream& _out;
 
     engine::Ref<nestwild::characters::Player> _hero;
+    // What the last choice looked through, kept for their memory: a choice every
+    // few frames allocates nothing once the park has grown.
+    std::vector<nestwild::items::ItemGiver*> _givers;
+    std::vector<nestwild::items::MoneyProperty*> _money;
+    std::vector<nestwild::machines::MachineActivator*> _zones;
     std::optional<Goal> _goal;
     bool _heroFound = false;
     std::int64_t _frame = 0;

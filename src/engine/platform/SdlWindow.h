@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct SdlLibrary;
+
 // A window of the window library with its GL context; the only code besides
 // EglSurface that talks to a windowing system. Hidden windows serve the
 // library's offscreen driver.
@@ -35,11 +37,12 @@ public:
     std::string Description() const override;
 
 private:
-    SdlWindow(SDL_Window* window, void* context, bool hidden);
+    SdlWindow(const SdlLibrary& sdl, SDL_Window* window, void* context, bool hidden);
 
     // The window's size in its own points (mouse coordinates use these).
     void PointSize(int& width, int& height) const;
 
+    const SdlLibrary& _sdl;
     SDL_Window* _window;
     void* _context;
     bool _hidden;
