@@ -20,8 +20,8 @@ std::array<float*, 4> FieldsOf(Keyframe& key) {
 }
 
 bool ReadNumber(const JsonValue& node, const std::string& where, float& out, std::string& error) {
-    if (!node.IsNumber()) {
-        error = where + ": expected a number";
+    if (!node.IsFloat()) {
+        error = where + ": expected a number that fits a float";
         return false;
     }
     out = static_cast<float>(node.AsNumber());

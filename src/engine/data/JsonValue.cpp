@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -51,6 +52,10 @@ bool JsonValue::AsBool() const {
 std::int64_t JsonValue::AsInteger() const {
     assert(IsInteger());
     return Node(_node).get<std::int64_t>();
+}
+
+bool JsonValue::IsFloat() const {
+    return IsNumber() && std::abs(AsNumber()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 double JsonValue::AsNumber() const {

@@ -58,8 +58,8 @@ bool StoredValues::Numbers(const JsonValue& json, std::size_t count, const std::
         return Mismatch(pointer, "an array of " + std::to_string(count) + " numbers", json);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!json[i].IsNumber()) {
-            return Mismatch(PointerTo(pointer, i), "a number", json[i]);
+        if (!json[i].IsFloat()) {
+            return Mismatch(PointerTo(pointer, i), "a number that fits a float", json[i]);
         }
         numbers[i] = static_cast<float>(json[i].AsNumber());
     }
@@ -92,8 +92,8 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
         *slot.As<int>() = static_cast<int>(json.AsInteger());
         return true;
     case FieldKind::FLOAT:
-        if (!json.IsNumber()) {
-            return Mismatch(pointer, "a number", json);
+        if (!json.IsFloat()) {
+            return Mismatch(pointer, "a number that fits a float", json);
         }
         *slot.As<float>() = static_cast<float>(json.AsNumber());
         return true;

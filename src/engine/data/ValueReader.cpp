@@ -140,8 +140,8 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
         out.data = static_cast<int>(json.AsInteger());
         return true;
     case FieldKind::FLOAT:
-        if (!json.IsNumber()) {
-            return Expected(pointer, "a number", json);
+        if (!json.IsFloat()) {
+            return Expected(pointer, "a number that fits a float", json);
         }
         out.data = static_cast<float>(json.AsNumber());
         return true;
@@ -215,8 +215,8 @@ bool ValueReader::ReadNumbers(const JsonValue& json, int count, const std::strin
     }
     for (int i = 0; i < count; ++i) {
         const JsonValue element = json[static_cast<std::size_t>(i)];
-        if (!element.IsNumber()) {
-            return Expected(PointerTo(pointer, static_cast<std::size_t>(i)), "a number", element);
+        if (!element.IsFloat()) {
+            return Expected(PointerTo(pointer, static_cast<std::size_t>(i)), "a number that fits a float", element);
         }
         numbers[i] = static_cast<float>(element.AsNumber());
     }

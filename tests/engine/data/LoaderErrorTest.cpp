@@ -96,6 +96,8 @@ std::vector<BrokenFile> BrokenFiles() {
         {"nesting 100,000 levels deep",
          "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}",
          "scenes/Broken.json:2:255: nested deeper than 256 levels"},
+        {"number too large for a float", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+         "scenes/Broken.json: /objects/0/position/1: expected a number that fits a float, got a number"},
         {"number too large for a double", "{\"objects\": [\n  {\"name\": \"A\", \"position\": [0, 1e400, 0]}\n]}",
          "scenes/Broken.json:2:33: the number 1e400 is too large"},
         {"unknown enum name", Scene(R"({"type": "ItemGiver", "_type": "FISH"})"),

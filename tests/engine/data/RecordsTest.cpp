@@ -92,10 +92,16 @@ TEST(RecordsTest, MismatchesAndNonArraysFailAndLeaveTheListAsItWas) {
     } cases[] = {
         {R"([{"count": "seven"}])", "/0/count: expected a 32-bit integer, got a string"},
         {R"([{"count": 2.5}])", "/0/count: expected a 32-bit integer, got a number"},
+        // Past 32 bits: cut to an int it would read as 10.
+        {R"([{"count": 4294967306}])", "/0/count: expected a 32-bit integer, got an integer"},
         {R"([{"open": 1}])", "/0/open: expected a boolean, got an integer"},
         {R"([{"type": 3}])", "/0/type: expected the index of a datatest::ResourceType value, got an integer"},
         {R"([{"type": "MEAT"}])", "/0/type: expected the index of a datatest::ResourceType value, got a string"},
         {R"([{"levels": [1, "x"]}])", "/0/levels/1: expected a 32-bit integer, got a string"},
+        // Past the float range: once an infinity, written back as text no list can hold.
+        {R"([{"weight": 3.4028235e39}])", "/0/weight: expected a number that fits a float, got a number"},
+        {R"([{"spot": [0, -1e39, 0]}])", "/0/spot/1: expected a number that fits a float, got a number"},
+        {R"([{"count": 1e400}])", "records:1:12: the number 1e400 is too large"},
         {R"([{}, 5])", "/1: expected an object, got an integer"},
         {R"({"count": 1})", "expected an array of records, got an object"},
         {R"("[]")", "expected an array of records, got a string"},
