@@ -24,7 +24,7 @@ bool ReadNumber(const JsonValue& node, const std::string& where, float& out, std
         error = where + ": expected a number that fits a float";
         return false;
     }
-    out = static_cast<float>(node.AsNumber());
+    out = node.AsFloat();
     return true;
 }
 

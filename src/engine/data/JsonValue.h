@@ -29,6 +29,8 @@ public:
     // A number a float field can take: converting one past the float range is
     // undefined, and in practice an infinity that no file can hold again.
     bool IsFloat() const;
+    // The nearest float, for a value that IsFloat.
+    float AsFloat() const;
     bool IsString() const { return GetType() == Type::STRING; }
     bool IsArray() const { return GetType() == Type::ARRAY; }
     bool IsObject() const { return GetType() == Type::OBJECT; }

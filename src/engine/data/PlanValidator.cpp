@@ -400,7 +400,7 @@ private:
             if (!(*value)[i].IsFloat()) {
                 return _values.Expected(PointerTo(at, i), "a number that fits a float", (*value)[i]);
             }
-            out[static_cast<glm::length_t>(i)] = static_cast<float>((*value)[i].AsNumber());
+            out[static_cast<glm::length_t>(i)] = (*value)[i].AsFloat();
         }
         if (present != nullptr) {
             *present = true;

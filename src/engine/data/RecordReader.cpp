@@ -61,7 +61,7 @@ bool StoredValues::Numbers(const JsonValue& json, std::size_t count, const std::
         if (!json[i].IsFloat()) {
             return Mismatch(PointerTo(pointer, i), "a number that fits a float", json[i]);
         }
-        numbers[i] = static_cast<float>(json[i].AsNumber());
+        numbers[i] = json[i].AsFloat();
     }
     return true;
 }
@@ -95,7 +95,7 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
         if (!json.IsFloat()) {
             return Mismatch(pointer, "a number that fits a float", json);
         }
-        *slot.As<float>() = static_cast<float>(json.AsNumber());
+        *slot.As<float>() = json.AsFloat();
         return true;
     case FieldKind::STRING:
         if (!json.IsString()) {

@@ -143,7 +143,7 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
         if (!json.IsFloat()) {
             return Expected(pointer, "a number that fits a float", json);
         }
-        out.data = static_cast<float>(json.AsNumber());
+        out.data = json.AsFloat();
         return true;
     case FieldKind::STRING:
         if (!json.IsString()) {
@@ -218,7 +218,7 @@ bool ValueReader::ReadNumbers(const JsonValue& json, int count, const std::strin
         if (!element.IsFloat()) {
             return Expected(PointerTo(pointer, static_cast<std::size_t>(i)), "a number that fits a float", element);
         }
-        numbers[i] = static_cast<float>(element.AsNumber());
+        numbers[i] = element.AsFloat();
     }
     return true;
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace datatest {
 namespace {
 
@@ -55,6 +59,24 @@ TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     EXPECT_EQ(read[0].slots[0].type, ResourceType::MEAT);
     EXPECT_EQ(engine::ToJson(read), json);
     EXPECT_EQ(engine::ToJson(std::vector<StackRecord>{}), "[]");
+}
+
+// The largest float is written in its shortest digits, 3.4028235e38, which as
+// a double lies just past it: a save holding it must still read back.
+TEST(RecordsTest, TheLargestFloatsReadBackAsWritten) {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    std::vector<StackRecord> records(1);
+    records[0].weight = Largest;
+    records[0].spot = {-Largest, std::numeric_limits<float>::denorm_min(), 0.0f};
+    const std::string json = engine::ToJson(records);
+
+    std::vector<StackRecord> read;
+    std::string message;
+    ASSERT_TRUE(engine::ParseList(json, read, &message)) << message << " in " << json;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].weight, Largest);
+    EXPECT_EQ(read[0].spot, records[0].spot);
+    EXPECT_EQ(engine::ToJson(read), json);
 }
 
 struct FadeRecord {
