@@ -5,6 +5,7 @@
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
+# make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
 JOBS ?= $(shell nproc)
 GAME_ARGS ?=
@@ -12,7 +13,7 @@ GAME_ARGS ?=
 LINT_BASE ?= HEAD~1
 BENCH_RESULTS := build/release/bench/results
 
-.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format
+.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format fuzz fuzz-deps
 
 deps:
 	bash scripts/deps.sh
@@ -60,6 +61,19 @@ bench: deps
 # The figures of the last `make bench` become the committed baseline.
 bench-baseline:
 	python3 scripts/bench-compare.py $(BENCH_RESULTS) --update
+
+fuzz-deps:
+	bash scripts/deps.sh fuzz
+
+# Assertions stay on (no NDEBUG): content must never reach one. Run a target
+# with its corpus, for example:
+#   build/fuzz/tests/fuzz/fuzz_Loader -max_total_time=600 -dict=tests/fuzz/Loader.dict \
+#       build/fuzz/corpus-Loader tests/fuzz/corpus/Loader
+fuzz: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+		-DCMAKE_CXX_COMPILER=clang++-19 \
+		-DNESTWILD_FUZZ=ON -DNESTWILD_SANITIZE=ON -DNESTWILD_VALIDATE=ON > /dev/null
+	cmake --build build/fuzz --target fuzz_Loader fuzz_Records -j $(JOBS)
 
 format:
 	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the game need.
+# Installs the Debian packages that the build, the tests and the game need
+# (with the argument "fuzz", those of the fuzz targets as well).
 # Idempotent: it asks apt only for what is missing, and refreshes the package
 # lists only when something is.
 set -euo pipefail
@@ -26,6 +27,12 @@ packages=(
     mold
     python3
 )
+
+# `deps.sh fuzz`: also clang's fuzzing runtime and its sanitizers, which only the
+# fuzz targets need (the game, the tests and CI build with g++).
+if [ "${1:-}" = "fuzz" ]; then
+    packages+=(clang-19 libfuzzer-19-dev libclang-rt-19-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
