@@ -5,6 +5,7 @@
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
+# make kill-test  the game killed at random frames while coins move, its store checked (TRIALS=100)
 # make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
 JOBS ?= $(shell nproc)
@@ -13,7 +14,10 @@ GAME_ARGS ?=
 LINT_BASE ?= HEAD~1
 BENCH_RESULTS := build/release/bench/results
 
-.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format fuzz fuzz-deps
+TRIALS ?= 100
+
+.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format kill-test \
+	fuzz fuzz-deps
 
 deps:
 	bash scripts/deps.sh
@@ -77,3 +81,8 @@ fuzz: fuzz-deps
 
 format:
 	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i
+
+kill-test: deps
+	cmake --preset debug > /dev/null
+	cmake --build --preset debug --target nestwild -j $(JOBS)
+	bash scripts/kill_test.sh -n $(TRIALS)

@@ -26,6 +26,7 @@ packages=(
     clang-format-19 clang-tidy-19
     mold
     python3
+    sqlite3 jq  # the kill test reads the store and the scene
 )
 
 # `deps.sh fuzz`: also clang's fuzzing runtime and its sanitizers, which only the

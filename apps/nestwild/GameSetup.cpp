@@ -5,6 +5,8 @@
 #include "boot/GameModule.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PreferencesStore.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 
@@ -21,6 +23,14 @@ std::filesystem::path AssetsRoot(const Options& options) {
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(engine, AssetsRoot(options)) {
     nestwild::boot::RegisterGameComponents(_runtime.Registry());
+    nestwild::boot::InstallGameLoadChecks(_runtime.Templates().Validator());
+}
+
+void GameSetup::PrepareFreshStart() {
+    nestwild::boot::ResetGameStatics();
+    engine::App::Reset();
+    engine::App::Preferences().DeleteAll();
+    engine::App::Preferences().Flush();
 }
 
 bool GameSetup::Start() {

@@ -21,6 +21,11 @@ public:
 
     engine::EngineRuntime& Runtime() { return _runtime; }
 
+    // Between the old game's engine and the next one after a developer wipe:
+    // every process-wide slot of the game emptied, and the store emptied of
+    // whatever the old game wrote while it ended.
+    static void PrepareFreshStart();
+
 private:
     engine::EngineRuntime _runtime;
 };

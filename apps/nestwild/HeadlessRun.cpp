@@ -2,10 +2,12 @@
 
 #include "Autoplay.h"
 #include "GameSetup.h"
+#include "KillSwitchStore.h"
 #include "RunServices.h"
 #include "StateHash.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/Screenshot.h"
@@ -87,46 +89,65 @@ int HeadlessRun::Run() {
     if (!services.Ready()) {
         return 1;
     }
-    int status = 0;
-    {
-        // The context outlives the engine, whose renderer frees its GL objects in it.
-        std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
-        engine::Engine engine;
-        GameSetup setup(engine, _options);
-        if (surface) {
-            AttachRenderer(engine, *surface);
+    // A developer wipe ends one game and starts the next on the same frame count.
+    int frame = 0;
+    for (;;) {
+        const Ending ending = RunGame(services, screenshots, frames, frame);
+        if (ending != Ending::FRESH_START) {
+            return ending == Ending::FAILED ? 1 : 0;
         }
-        std::optional<Autoplay> autoplay;
-        if (_options.autoplay) {
-            autoplay.emplace(setup.Runtime().Scripted(), _out);
-        }
-        if (!setup.Start()) {
-            status = 1;
-        } else {
-            for (int frame = 0; frame < frames; ++frame) {
-                auto [first, last] = screenshots.equal_range(frame);
-                for (auto it = first; it != last; ++it) {
-                    engine::Screenshot::Capture(it->second);
-                }
-                if (autoplay) {
-                    autoplay->BeforeFrame();
-                }
-                engine.Frame(FrameTime);
-                if (autoplay) {
-                    autoplay->AfterFrame();
-                }
-                // Already logged where it happened; a half-built park does not run on.
-                if (!engine.LoadFailure().empty()) {
-                    status = 1;
-                    break;
-                }
-            }
-            if (status == 0 && _options.stateHash) {
-                _finalStateHash = StateHash::OfRunningGame().Hex();
-                _out << "state-hash " << *_finalStateHash << "\n";
-            }
-        }
-        engine.Quit();
+        GameSetup::PrepareFreshStart();
     }
-    return status;
+}
+
+HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
+                                         const std::multimap<std::int64_t, std::string>& screenshots, int frames,
+                                         int& frame) {
+    Ending ending = Ending::DONE;
+    // The context outlives the engine, whose renderer frees its GL objects in it.
+    std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
+    engine::Engine engine;
+    GameSetup setup(engine, _options);
+    if (surface) {
+        AttachRenderer(engine, *surface);
+    }
+    std::optional<Autoplay> autoplay;
+    if (_options.autoplay) {
+        autoplay.emplace(setup.Runtime().Scripted(), _out);
+    }
+    if (!setup.Start()) {
+        ending = Ending::FAILED;
+    }
+    for (; ending == Ending::DONE && frame < frames; ++frame) {
+        auto [first, last] = screenshots.equal_range(frame);
+        for (auto it = first; it != last; ++it) {
+            engine::Screenshot::Capture(it->second);
+        }
+        if (autoplay) {
+            autoplay->BeforeFrame();
+        }
+        if (services.KillSwitch() != nullptr && frame == *_options.killAtFrame) {
+            services.KillSwitch()->Arm();
+        }
+        engine.Frame(FrameTime);
+        if (autoplay) {
+            autoplay->AfterFrame();
+        }
+        // Already logged where it happened; a half-built park does not run on.
+        if (!engine.LoadFailure().empty()) {
+            ending = Ending::FAILED;
+        } else if (engine::App::TakeFreshStartRequest()) {
+            ending = Ending::FRESH_START;
+        }
+    }
+    if (ending == Ending::DONE && _options.stateHash) {
+        _finalStateHash = StateHash::OfRunningGame().Hex();
+        _out << "state-hash " << *_finalStateHash << "\n";
+    }
+    // Armed, and nothing was committed after: the kill comes where the run ends.
+    if (ending != Ending::FRESH_START && services.KillSwitch() != nullptr && services.KillSwitch()->IsArmed()) {
+        KillSwitchStore::Kill();
+    }
+    engine.Quit();
+    return ending;
 }

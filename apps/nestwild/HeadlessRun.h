@@ -2,6 +2,8 @@
 
 #include "Options.h"
 
+class RunServices;
+
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -24,6 +26,11 @@ public:
     const std::optional<std::string>& FinalStateHash() const { return _finalStateHash; }
 
 private:
+    enum class Ending { DONE, FAILED, FRESH_START };
+
+    // One game on a fresh engine, from `frame` on; leaves `frame` where it stopped.
+    Ending RunGame(RunServices& services, const std::multimap<std::int64_t, std::string>& screenshots, int frames,
+                   int& frame);
     int FrameBudget() const;
     // The frame that starts at the given simulated time.
     static std::int64_t FrameAt(float seconds);

@@ -60,6 +60,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--check-assets") {
+            options.checkAssets = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--dev") {
@@ -124,6 +126,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.windowSize = size;
+        } else if (argument == "--kill-at-frame") {
+            const std::string* text = value("a frame number");
+            int frame = 0;
+            if (text == nullptr || !ParseNumber(*text, frame) || frame < 0) {
+                error = error.empty() ? "--kill-at-frame needs a whole number of at least 0" : error;
+                return std::nullopt;
+            }
+            options.killAtFrame = frame;
         } else if (argument == "--no-vsync") {
             options.vsync = false;
         } else if (argument == "--screenshot-at") {
@@ -180,6 +190,8 @@ std::string Options::Usage() {
            "  --autoplay        a simple player walks the hero through the park (runs headless)\n"
            "  --state-hash      print a digest of the game state after the last frame (headless)\n"
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
+           "  --check-assets    validate every scene and template (stored keys included), one line per problem\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
+           "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";
 }

@@ -22,6 +22,8 @@ struct Options {
     static constexpr float MaxSeconds = 35791392.0f;
 
     bool help = false;
+    // Validate every scene and template instead of playing.
+    bool checkAssets = false;
     bool headless = false;
     std::optional<int> frames;
     std::optional<float> seconds;
@@ -39,6 +41,9 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
     std::vector<TimedScreenshot> screenshots;
+    // For the kill test: from this frame on (headless) the process kills itself
+    // right after the next commit of the store, or at the end of the run.
+    std::optional<int> killAtFrame;
 
     // Parses argv; on a bad option answers nullopt with `error` set.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

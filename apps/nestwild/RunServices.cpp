@@ -1,5 +1,7 @@
 #include "RunServices.h"
 
+#include "KillSwitchStore.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/base/Random.h"
@@ -29,6 +31,11 @@ RunServices::RunServices(const Options& options) {
         return;
     }
     _store = engine::SqlitePreferencesStore::Open(path);
+    if (options.killAtFrame) {
+        auto killSwitch = std::make_unique<KillSwitchStore>(std::move(_store));
+        _killSwitch = killSwitch.get();
+        _store = std::move(killSwitch);
+    }
     engine::App::SetPreferences(_store.get());
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class KillSwitchStore;
+
 namespace engine {
 class PreferencesStore;
 class StoreLock;
@@ -23,8 +25,11 @@ public:
 
     // False when another game holds the save; the caller exits non-zero.
     bool Ready() const { return _store != nullptr; }
+    // The store's kill switch when --kill-at-frame asks for one, else null.
+    KillSwitchStore* KillSwitch() const { return _killSwitch; }
 
 private:
     std::unique_ptr<engine::StoreLock> _lock;
     std::unique_ptr<engine::PreferencesStore> _store;
+    KillSwitchStore* _killSwitch = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "RunServices.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,56 +76,68 @@ int WindowRun::Run() {
     }
     engine::Log::EngineInfo("Window: " + window->Description());
 
-    int status = 0;
-    {
-        engine::Engine engine;
-        GameSetup setup(engine, _options);
-        auto created = engine::Renderer::Create(*window, engine::Renderer::Schedule::EVERY_FRAME, error);
-        if (!created) {
-            engine::Log::EngineError("Window: " + error);
-            return 1;
+    // A developer wipe ends one game and starts the next in the same window.
+    std::int64_t frame = 0;
+    for (;;) {
+        const Ending ending = RunGame(*window, frame);
+        if (ending != Ending::FRESH_START) {
+            return ending == Ending::FAILED ? 1 : 0;
         }
-        engine::Renderer& renderer = *created;
-        engine.AddSystem(std::move(created));
-        engine::WindowInput& input = engine.FindSystem<engine::InputSystem>()->AddSource<engine::WindowInput>();
-        if (!setup.Start()) {
-            status = 1;
-        } else {
-            const std::int64_t frameBudget =
-                _options.frames ? *_options.frames : std::numeric_limits<std::int64_t>::max();
-            const double secondsBudget = _options.seconds ? *_options.seconds : std::numeric_limits<double>::infinity();
-            std::vector<TimedScreenshot> pending = _options.screenshots;
-            std::vector<engine::WindowEvent> events;
-            float frameTime = FirstFrame;
-            auto last = Clock::now();
-            for (std::int64_t frame = 0; frame < frameBudget && engine::Time::UnscaledSinceStart() < secondsBudget;
-                 ++frame) {
-                events.clear();
-                window->PollEvents(events);
-                input.SetViewport(engine::ViewportFit(engine::Screen::Width(), engine::Screen::Height(),
-                                                      window->DrawableWidth(), window->DrawableHeight()));
-                if (Deliver(events, input, renderer)) {
-                    break;
-                }
-                std::erase_if(pending, [](const TimedScreenshot& shot) {
-                    if (shot.seconds > engine::Time::UnscaledSinceStart() + 1e-4) {
-                        return false;
-                    }
-                    engine::Screenshot::Capture(shot.path);
-                    return true;
-                });
-                engine.Frame(frameTime);
-                if (!engine.LoadFailure().empty()) {
-                    status = 1;
-                    break;
-                }
-                renderer.Present();
-                const auto now = Clock::now();
-                frameTime = std::min(std::chrono::duration<float>(now - last).count(), LongestFrame);
-                last = now;
-            }
-        }
-        engine.Quit();
+        GameSetup::PrepareFreshStart();
     }
-    return status;
+}
+
+WindowRun::Ending WindowRun::RunGame(engine::RenderSurface& window, std::int64_t& frame) {
+    Ending ending = Ending::DONE;
+    std::string error;
+    engine::Engine engine;
+    GameSetup setup(engine, _options);
+    auto created = engine::Renderer::Create(window, engine::Renderer::Schedule::EVERY_FRAME, error);
+    if (!created) {
+        engine::Log::EngineError("Window: " + error);
+        return Ending::FAILED;
+    }
+    engine::Renderer& renderer = *created;
+    engine.AddSystem(std::move(created));
+    engine::WindowInput& input = engine.FindSystem<engine::InputSystem>()->AddSource<engine::WindowInput>();
+    if (!setup.Start()) {
+        ending = Ending::FAILED;
+    }
+    const std::int64_t frameBudget = _options.frames ? *_options.frames : std::numeric_limits<std::int64_t>::max();
+    const double secondsBudget = _options.seconds ? *_options.seconds : std::numeric_limits<double>::infinity();
+    std::vector<TimedScreenshot> pending = _options.screenshots;
+    std::vector<engine::WindowEvent> events;
+    float frameTime = FirstFrame;
+    auto last = Clock::now();
+    for (; ending == Ending::DONE && frame < frameBudget && engine::Time::UnscaledSinceStart() < secondsBudget;
+         ++frame) {
+        events.clear();
+        window.PollEvents(events);
+        input.SetViewport(engine::ViewportFit(engine::Screen::Width(), engine::Screen::Height(), window.DrawableWidth(),
+                                              window.DrawableHeight()));
+        if (Deliver(events, input, renderer)) {
+            break;
+        }
+        std::erase_if(pending, [](const TimedScreenshot& shot) {
+            if (shot.seconds > engine::Time::UnscaledSinceStart() + 1e-4) {
+                return false;
+            }
+            engine::Screenshot::Capture(shot.path);
+            return true;
+        });
+        engine.Frame(frameTime);
+        if (!engine.LoadFailure().empty()) {
+            ending = Ending::FAILED;
+            break;
+        }
+        if (engine::App::TakeFreshStartRequest()) {
+            ending = Ending::FRESH_START;
+        }
+        renderer.Present();
+        const auto now = Clock::now();
+        frameTime = std::min(std::chrono::duration<float>(now - last).count(), LongestFrame);
+        last = now;
+    }
+    engine.Quit();
+    return ending;
 }

@@ -2,6 +2,12 @@
 
 #include "Options.h"
 
+#include <cstdint>
+
+namespace engine {
+class RenderSurface;
+}
+
 // The game in a window: the real frame time, the window's mouse, touch and keys
 // as input, every frame drawn and shown. Closing the window ends the run through
 // the quitting notification, like the end of a headless run. --frames and
@@ -13,5 +19,10 @@ public:
     int Run();
 
 private:
+    enum class Ending { DONE, FAILED, FRESH_START };
+
+    // One game on a fresh engine in the window, from `frame` on.
+    Ending RunGame(engine::RenderSurface& window, std::int64_t& frame);
+
     const Options& _options;
 };

@@ -1,3 +1,4 @@
+#include "AssetCheck.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "WindowRun.h"
@@ -32,8 +33,12 @@ int main(int argc, char** argv) {
         std::cerr << "nestwild: " << error << "\n";
         return 2;
     }
-    // The autoplay player drives the scripted input of a headless run.
-    if (options->autoplay) {
+    if (options->checkAssets) {
+        return AssetCheck(*options).Run(std::cout);
+    }
+    // The autoplay player drives the scripted input of a headless run, and the
+    // kill test counts the frames of one.
+    if (options->autoplay || options->killAtFrame) {
         options->headless = true;
     }
     if (!options->headless && !HasDisplay()) {

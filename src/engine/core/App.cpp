@@ -3,6 +3,7 @@
 #include "engine/base/MemoryPreferencesStore.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct AppState {
     // Used until the application installs its own, so nothing ever writes nowhere.
     MemoryPreferencesStore fallback;
     PreferencesStore* preferences = &fallback;
+    bool freshStartRequested = false;
 };
 
 AppState& State() {
@@ -42,6 +44,15 @@ void App::SetPreferences(PreferencesStore* store) {
 
 void App::Reset() {
     State().quitting = std::make_unique<Event<>>("Quitting");
+    State().freshStartRequested = false;
+}
+
+void App::RequestFreshStart() {
+    State().freshStartRequested = true;
+}
+
+bool App::TakeFreshStartRequest() {
+    return std::exchange(State().freshStartRequested, false);
 }
 
 } // namespace engine

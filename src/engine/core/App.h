@@ -19,6 +19,12 @@ public:
     static void SetPreferences(PreferencesStore* store);
     // Drops every quitting subscriber (between engine runs in one process).
     static void Reset();
+
+    // Asks the application to end the game at the end of this frame, empty the
+    // store and start again from its first scene, as a fresh install would.
+    static void RequestFreshStart();
+    // True once after a request: the application's loop asks after each frame.
+    static bool TakeFreshStartRequest();
 };
 
 } // namespace engine

@@ -74,6 +74,9 @@ struct ComponentPlan {
 
 struct ObjectPlan {
     std::string name;
+    // Where it was written, "<file>:<JSON pointer>"; an object of a template
+    // instance adds where in the template it comes from. For messages only.
+    std::string source;
     int parent = -1; // index in the plan; -1 for a root
     bool active = true;
     std::string tag = "Untagged";

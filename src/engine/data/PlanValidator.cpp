@@ -185,6 +185,7 @@ private:
         const int index = static_cast<int>(_plan.objects.size());
         ObjectPlan object;
         object.name = name->AsString();
+        object.source = _plan.file + ":" + pointer;
         object.parent = parent;
         if (!Pose(node, pointer, object) || !TagAndLayer(node, pointer, object) || !Id(node, pointer, index)) {
             return false;
@@ -222,6 +223,7 @@ private:
         const int base = static_cast<int>(_plan.objects.size());
         for (const ObjectPlan& source : templatePlan->objects) {
             ObjectPlan& copy = _plan.objects.emplace_back(source);
+            copy.source = _plan.file + ":" + pointer + " (" + source.source + ")";
             copy.parent = source.parent < 0 ? parent : source.parent + base;
             for (ComponentPlan& component : copy.components) {
                 for (PlanField& field : component.fields) {
@@ -483,7 +485,19 @@ Component& PlanValidator::Prototype(const ComponentRegistry::Entry& type) {
 std::optional<LoadError> PlanValidator::ValidateScene(const JsonDocument& document, BuildPlan& plan) {
     plan = BuildPlan{};
     plan.file = document.File();
-    return FileValidation(*this, plan).Scene(document.Root());
+    if (std::optional<LoadError> error = FileValidation(*this, plan).Scene(document.Root())) {
+        return error;
+    }
+    for (const SceneCheck& check : _sceneChecks) {
+        if (std::optional<LoadError> error = check(plan)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+void PlanValidator::AddSceneCheck(SceneCheck check) {
+    _sceneChecks.push_back(std::move(check));
 }
 
 std::optional<LoadError> PlanValidator::ValidateTemplate(const JsonDocument& document, BuildPlan& plan) {

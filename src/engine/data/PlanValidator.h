@@ -4,9 +4,11 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/LoadError.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +34,12 @@ public:
     // One root object.
     std::optional<LoadError> ValidateTemplate(const JsonDocument& document, BuildPlan& plan);
 
+    // A rule over a whole validated scene, with its template instances in it,
+    // that no single field can break alone (the game's stored keys, say). The
+    // first error of any check fails the scene.
+    using SceneCheck = std::function<std::optional<LoadError>(const BuildPlan& plan)>;
+    void AddSceneCheck(SceneCheck check);
+
     const ComponentRegistry& Registry() const { return _registry; }
     TemplateLookup* Templates() const { return _templates; }
     // A default instance of a type: what its Reflect lists and what it is-a,
@@ -42,6 +50,7 @@ private:
     const ComponentRegistry& _registry;
     TemplateLookup* _templates;
     std::map<const ComponentRegistry::Entry*, std::unique_ptr<Component>> _prototypes;
+    std::vector<SceneCheck> _sceneChecks;
 };
 
 } // namespace engine

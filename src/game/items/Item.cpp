@@ -32,6 +32,10 @@ void Item::OnCreate() {
     CreatePropertyDictionary();
 }
 
+void Item::OnDestroy() {
+    DestroyedEvent.Raise(*this);
+}
+
 void Item::CreatePropertyDictionary() {
     _properties.clear();
     // Only the item's own object: a child model may carry props of its own.

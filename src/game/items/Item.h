@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -37,7 +38,12 @@ public:
     virtual void Dispose();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void Reflect(engine::FieldVisitor& visitor) override;
+
+    // Raised in the frame the item is destroyed, while it can still be read:
+    // whatever holds it lets go there and then.
+    engine::Event<Item&> DestroyedEvent;
 
 protected:
     virtual void CreatePropertyDictionary();

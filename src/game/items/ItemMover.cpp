@@ -8,6 +8,8 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
 
+#include <utility>
+
 namespace nestwild::items {
 
 void ItemMover::Reflect(engine::FieldVisitor& visitor) {
@@ -17,6 +19,27 @@ void ItemMover::Reflect(engine::FieldVisitor& visitor) {
 
 void ItemMover::Move(Item& item, ItemSlot& slot) {
     Snap(item, slot);
+}
+
+bool ItemMover::BeginFlight(Item& item, ItemSlot& slot) {
+    if (!Owner().ActiveInTree()) {
+        Land(item, slot);
+        return false;
+    }
+    _flights.push_back({engine::Ref<Item>(item), engine::Ref<ItemSlot>(slot)});
+    return true;
+}
+
+void ItemMover::OnDisable() {
+    // A disabled mover keeps flying; a destroyed one takes its slots with it.
+    if (Owner().ActiveInTree() || Owner().IsDestroying()) {
+        return;
+    }
+    for (const Flight& flight : std::exchange(_flights, {})) {
+        if (flight.item && flight.slot) {
+            Land(*flight.item, *flight.slot);
+        }
+    }
 }
 
 void ItemMover::Snap(Item& item, ItemSlot& slot) {
@@ -29,6 +52,7 @@ void ItemMover::Snap(Item& item, ItemSlot& slot) {
 }
 
 void ItemMover::ReportArrival(Item& item) {
+    std::erase_if(_flights, [&item](const Flight& flight) { return flight.item.Get() == &item || !flight.item; });
     if (_itemsCollection) {
         _itemsCollection->TryAddItem(item);
     }

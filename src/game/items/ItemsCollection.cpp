@@ -38,6 +38,7 @@ bool ItemsCollection::TryRegisterItem(Item& item, bool toTail) {
         _items.AddFirst(ref);
     }
     _registeredItems.push_back(ref);
+    WatchDestruction(item);
     Validate();
     ItemRegisteredEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
@@ -89,9 +90,15 @@ void ItemsCollection::RemoveItem(Item& item) {
         return;
     }
     std::erase(_registeredItems, ref);
+    std::erase_if(_heldItems, [&ref](const HeldItem& held) { return held.item == ref; });
     Validate();
     ItemRemoveEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
+}
+
+void ItemsCollection::WatchDestruction(Item& item) {
+    _heldItems.push_back(
+        {engine::Ref<Item>(item), item.DestroyedEvent.Subscribe([this](Item& gone) { RemoveItem(gone); })});
 }
 
 bool ItemsCollection::IsRegistered(const Item& item) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     Item* GetItem(const ItemFilter& filter, bool isBackEnumerating) const;
 
     // Takes the item out, registered or arrived; does nothing for an item not held.
+    // A held item that is destroyed is taken out the same way, in the frame it
+    // goes, so its place is never kept by a ghost.
     void RemoveItem(Item& item);
 
     // Every item, arrived or not, head to tail or tail to head.
@@ -73,12 +76,19 @@ public:
     engine::Event<Item&> ItemRemoveEvent{"ItemRemoveEvent"};
 
 private:
+    struct HeldItem {
+        engine::Ref<Item> item;
+        engine::Subscription destroyed;
+    };
+
     bool IsRegistered(const Item& item) const;
+    void WatchDestruction(Item& item);
     void Validate() const;
 
     int _size = 0;
     ItemList _items;
     std::vector<engine::Ref<Item>> _registeredItems;
+    std::vector<HeldItem> _heldItems;
 };
 
 } // namespace nestwild::items

@@ -19,6 +19,9 @@ void LerpItemMover::Reflect(engine::FieldVisitor& visitor) {
 void LerpItemMover::Move(Item& item, ItemSlot& slot) {
     // The duration is fixed for the flight at its start; the first step runs
     // inside this call, so a flight of duration 0 has arrived when Move returns.
+    if (!BeginFlight(item, slot)) {
+        return;
+    }
     StartRoutine(&LerpItemMover::Fly, engine::Ref<Item>(item), engine::Ref<ItemSlot>(slot), _moveDuration);
 }
 

@@ -18,15 +18,28 @@ void ScaleCreateItemMover::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void ScaleCreateItemMover::Move(Item& item, ItemSlot& slot) {
+    if (!BeginFlight(item, slot)) {
+        return;
+    }
     StartRoutine(&ScaleCreateItemMover::Grow, engine::Ref<Item>(item), engine::Ref<ItemSlot>(slot), _scaleDuration);
 }
 
+void ScaleCreateItemMover::Land(Item& item, ItemSlot& slot) {
+    Seat(item, slot);
+    item.Transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    ReportArrival(item);
+}
+
+void ScaleCreateItemMover::Seat(Item& item, ItemSlot& slot) {
+    engine::Transform& seated = item.Transform();
+    seated.SetParent(&slot.Transform(), true);
+    seated.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    seated.SetLocalRotation(engine::IdentityRotation);
+}
+
 engine::Routine ScaleCreateItemMover::Grow(engine::Ref<Item> item, engine::Ref<ItemSlot> slot, float duration) {
-    engine::Transform& grown = item->Transform();
-    grown.SetParent(&slot->Transform(), true);
-    grown.SetLocalPosition({0.0f, 0.0f, 0.0f});
-    grown.SetLocalRotation(engine::IdentityRotation);
-    grown.SetLocalScale({0.0f, 0.0f, 0.0f});
+    Seat(*item, *slot);
+    item->Transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += engine::Time::DeltaTime();

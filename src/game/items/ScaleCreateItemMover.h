@@ -15,7 +15,12 @@ public:
 
     void Move(Item& item, ItemSlot& slot) override;
 
+protected:
+    // Cut short, the item is grown at once and arrives.
+    void Land(Item& item, ItemSlot& slot) override;
+
 private:
+    static void Seat(Item& item, ItemSlot& slot);
     engine::Routine Grow(engine::Ref<Item> item, engine::Ref<ItemSlot> slot, float duration);
 
     float _scaleDuration = 0.0f;

@@ -5,6 +5,8 @@
 #include "items/ItemFilter.h"
 #include "items/ItemTaker.h"
 #include "items/TriggerObserver.h"
+#include "services/AllServices.h"
+#include "services/SaveUnit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -111,6 +113,9 @@ void TakeItemArea::Collect(ItemTaker& taker) {
     }
     Item* item = _desiredItem.Get();
     IItemGiver* giver = _currentGiver.Get();
+    // Where both ends keep what they hold (storages, savers), the item is saved
+    // on one side only: never on both, never on neither.
+    services::SaveUnit unit(services::AllServices::Container().Single<services::ISaveLoadService>());
     if (item != nullptr && giver != nullptr && taker.TryTakeItem(*item)) {
         giver->RemoveItem(*item);
     }

@@ -44,13 +44,34 @@ void MachinePreview::Preview(float delay, float duration) {
     StartRoutine(&MachinePreview::PreviewRoutine, delay, duration);
 }
 
+void MachinePreview::OnDisable() {
+    // Deactivation and destruction stop the routine before it gives the stick
+    // back; the hero must never be left unable to move.
+    if (_isPreviewing) {
+        EndPreview();
+    }
+}
+
 engine::Routine MachinePreview::PreviewRoutine(float delay, float duration) {
+    _isPreviewing = true;
     SetJoystickActive(false);
     co_await engine::Seconds(delay);
-    _camera->SetActive(true);
+    SetCameraActive(true);
     co_await engine::Seconds(duration);
-    _camera->SetActive(false);
+    EndPreview();
+}
+
+void MachinePreview::EndPreview() {
+    _isPreviewing = false;
+    SetCameraActive(false);
     SetJoystickActive(true);
+}
+
+// The camera may belong to the machine and go with it.
+void MachinePreview::SetCameraActive(bool active) {
+    if (engine::SceneObject* camera = _camera.Get()) {
+        camera->SetActive(active);
+    }
 }
 
 // A scene without an on-screen stick (a test bench, a keyboard build) still

@@ -17,7 +17,8 @@ class Machine;
 
 // A short camera view of a machine that has just opened or been built in play.
 // The hero stands still meanwhile: the joystick is switched off for the whole
-// preview. It stays deaf for the first seconds after start, so the machines'
+// preview, and given back however the preview ends: run out, or cut short by the
+// preview's own object going away with its machine. It stays deaf for the first seconds after start, so the machines'
 // start replays show nothing.
 class MachinePreview : public engine::Component {
 public:
@@ -26,6 +27,7 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
 
     // Joystick off, the preview camera on after `delay` seconds for `duration`
     // seconds, then back to the game view and the joystick.
@@ -34,7 +36,9 @@ public:
 private:
     engine::Routine WaitInitDelay();
     engine::Routine PreviewRoutine(float delay, float duration);
+    void EndPreview();
     void SetJoystickActive(bool active);
+    void SetCameraActive(bool active);
 
     engine::Ref<Machine> _machine;
     engine::Ref<engine::SceneObject> _camera;
@@ -44,6 +48,7 @@ private:
 
     engine::Ref<engine::Joystick> _joystick;
     bool _waitAction = false;
+    bool _isPreviewing = false;
 };
 
 } // namespace nestwild::machines

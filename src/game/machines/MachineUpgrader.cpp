@@ -4,6 +4,7 @@
 #include "machines/Machine.h"
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
+#include "services/SaveUnit.h"
 #include "ui/AbbreviationUtility.h"
 
 #include "engine/base/Haptics.h"
@@ -36,9 +37,16 @@ void MachineUpgrader::OnCreate() {
 
 void MachineUpgrader::Construct() {
     _gameVariables = &services::RequireService<services::IGameVariables>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
 }
 
 void MachineUpgrader::OnStart() {
+    // Bought to the top in an earlier game: nothing is left to sell, so it stays
+    // off as it was when the last level was bought.
+    if (IsFullyUpgraded()) {
+        Owner().SetActive(false);
+        return;
+    }
     RefreshAffordable();
     ShowCost();
     SetIsOn(_previousMachine->IsCreated());
@@ -84,6 +92,8 @@ void MachineUpgrader::OnPointerReleased() {
         return;
     }
     std::optional<int> price = CurrentPrice();
+    // The price and the level it bought are kept together or not at all.
+    services::SaveUnit unit(_saveLoadService);
     if (_isActive && price && _gameVariables->TrySpendCoins(*price)) {
         Upgrade();
     } else {
@@ -95,7 +105,7 @@ void MachineUpgrader::Upgrade() {
     engine::Haptics::Pulse(engine::HapticKind::SUCCESS);
     IUpgradable& upgradable = *_upgradableObject;
     upgradable.SetLevel(upgradable.Level() + 1);
-    if (upgradable.Level() >= upgradable.MaxLevel()) {
+    if (IsFullyUpgraded()) {
         Owner().SetActive(false);
         return;
     }
@@ -103,6 +113,11 @@ void MachineUpgrader::Upgrade() {
     // The purchase's own coin change came before the level rose and compared the
     // balance with the old price; the new price is the one to show.
     RefreshAffordable();
+}
+
+bool MachineUpgrader::IsFullyUpgraded() const {
+    const IUpgradable* upgradable = _upgradableObject.Get();
+    return upgradable != nullptr && upgradable->Level() >= upgradable->MaxLevel();
 }
 
 std::optional<int> MachineUpgrader::CurrentPrice() const {

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace nestwild::services {
 class IGameVariables;
+class ISaveLoadService;
 } // namespace nestwild::services
 
 namespace nestwild::machines {
@@ -43,6 +44,7 @@ private:
     void RefreshAffordable();
     void ShowCost();
     void Upgrade();
+    bool IsFullyUpgraded() const;
     // The price of the next level; empty with nothing to upgrade or a level the
     // price list does not reach, which is then not for sale.
     std::optional<int> CurrentPrice() const;
@@ -62,6 +64,7 @@ private:
     bool _isClicked = false;
     double _pressTime = 0.0;
     services::IGameVariables* _gameVariables = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
 };
 
 } // namespace nestwild::machines

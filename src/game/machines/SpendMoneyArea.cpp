@@ -8,6 +8,7 @@
 #include "machines/MachineActivator.h"
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
+#include "services/SaveUnit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -44,6 +45,7 @@ void SpendMoneyArea::OnCreate() {
 void SpendMoneyArea::Construct() {
     _gameVariable = &services::RequireService<services::IGameVariables>();
     _itemFactory = &services::RequireService<items::IItemsFactory>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
 }
 
 void SpendMoneyArea::OnTriggerEntered(engine::Collider& other) {
@@ -91,6 +93,10 @@ void SpendMoneyArea::SpendMoney() {
         return;
     }
     const int installment = NextInstallment();
+    // The coins leave the balance and arrive in the machine in one commit (with
+    // the machine's own flags when this installment builds it): a game killed
+    // in between would otherwise lose them.
+    services::SaveUnit unit(_saveLoadService);
     if (installment == 0 || !_gameVariable->TrySpendCoins(installment)) {
         return;
     }

@@ -5,6 +5,7 @@
 
 namespace nestwild::services {
 class IGameVariables;
+class ISaveLoadService;
 } // namespace nestwild::services
 
 namespace nestwild::items {
@@ -47,6 +48,7 @@ private:
     float _spendCoolDownTimer = 0.0f;
     float _startSpendTimer = 0.0f;
     services::IGameVariables* _gameVariable = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
     items::IItemsFactory* _itemFactory = nullptr;
     engine::Ref<characters::Player> _player;
 };

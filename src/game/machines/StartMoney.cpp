@@ -4,8 +4,10 @@
 #include "items/ItemsCollection.h"
 #include "items/MoneyProperty.h"
 #include "machines/Machine.h"
+#include "services/IGameVariables.h"
 #include "services/ISaveLoadService.h"
 #include "services/RequireService.h"
+#include "services/SaveUnit.h"
 #include "ui/BorderArrow.h"
 #include "ui/IBorderArrowFactory.h"
 
@@ -14,9 +16,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
-#include "engine/routines/RoutineWait.h"
-
-#include <algorithm>
 
 namespace nestwild::machines {
 
@@ -31,14 +30,22 @@ void StartMoney::Reflect(engine::FieldVisitor& visitor) {
 
 void StartMoney::OnCreate() {
     Construct();
-    if (_saveLoadService->LoadBool(IsStartMoneyCollectedSaveKey, false)) {
+    if (IsCollected()) {
         engine::Destroy(Owner());
     }
 }
 
 void StartMoney::Construct() {
     _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _gameVariables = &services::RequireService<services::IGameVariables>();
     _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>();
+}
+
+// Only a stored 0 (or nothing) means the pile is still there: a damaged flag
+// must never hand out the pile a second time.
+bool StartMoney::IsCollected() const {
+    int stored = 0;
+    return _saveLoadService->TryLoadInt(IsStartMoneyCollectedSaveKey, stored) && stored != 0;
 }
 
 void StartMoney::OnStart() {
@@ -85,55 +92,53 @@ void StartMoney::PointArrowAtPile() {
 }
 
 void StartMoney::OnItemTaken(items::Item& item) {
+    // An item destroyed with the scene (the game quitting) was never taken.
+    if (item.IsDestroying()) {
+        return;
+    }
     DestroyArrow();
+    // The pile may go while this item still flies to the player.
+    item.GetTransform().SetParent(nullptr, true);
+    {
+        services::SaveUnit unit(_saveLoadService);
+        if (!_isCollected) {
+            CollectPile();
+        }
+        OpenFirstMachine();
+    }
+    // Without a machine to lead to there is nothing to make room for: the pile stays.
+    if (_firstMachine && _moneyCollection && _moneyCollection->IsEmpty()) {
+        engine::Destroy(Owner(), _destroyDelay);
+    }
+}
+
+// The coins reach the balance here, not when the items land: the items left
+// are worth nothing from now on, so the hero's money collector adds nothing twice.
+void StartMoney::CollectPile() {
+    int coins = 0;
+    for (const engine::Ref<items::Item>& entry : _moneyItems) {
+        items::Item* item = entry.Get();
+        items::MoneyProperty* money = item != nullptr ? item->GetProperty<items::MoneyProperty>() : nullptr;
+        if (money != nullptr) {
+            coins += money->Cost;
+            money->Cost = 0;
+        }
+    }
+    _gameVariables->AddCoins(coins);
+    _saveLoadService->SaveBool(IsStartMoneyCollectedSaveKey, true);
+    _isCollected = true;
+}
+
+void StartMoney::OpenFirstMachine() {
     if (Machine* machine = _firstMachine.Get()) {
         machine->OpenMachine();
     } else {
         engine::Log::Info("There's no assigned machine");
     }
-    // The pile goes soon; money taken in its last moments must not go with it.
-    item.GetTransform().SetParent(nullptr, true);
-    _itemsInFlight.emplace_back(item);
-    if (!_isAwaitingDelivery) {
-        StartRoutine(&StartMoney::AwaitDelivery);
-    }
-    engine::Destroy(Owner(), _destroyDelay);
-}
-
-// The pile counts as collected only once its money has reached the balance: the
-// hero's money collector credits a money item when it lands and then disposes of
-// it. Marked any earlier, a player who quits while the coins are still flying
-// would lose them for good, with the pile gone as well.
-engine::Routine StartMoney::AwaitDelivery() {
-    _isAwaitingDelivery = true;
-    for (;;) {
-        std::erase_if(_itemsInFlight, [](const engine::Ref<items::Item>& item) { return !item.Alive(); });
-        if (_itemsInFlight.empty()) {
-            break;
-        }
-        co_await engine::NextFrame();
-    }
-    _isAwaitingDelivery = false;
-    MarkCollected();
-}
-
-void StartMoney::MarkCollected() {
-    _saveLoadService->SaveBool(IsStartMoneyCollectedSaveKey, true);
-}
-
-void StartMoney::OnQuitting() {
-    _isQuitting = true;
 }
 
 void StartMoney::OnDestroy() {
     DestroyArrow();
-    // The pile is leaving the park with money still on its way to the player
-    // (taken in its last moments): the flight goes on without it, so the pile must
-    // not come back. Only a quitting game leaves the flag unset, and the next
-    // start lays the whole pile out again.
-    if (_isAwaitingDelivery && !_isQuitting) {
-        MarkCollected();
-    }
 }
 
 void StartMoney::DestroyArrow() {

@@ -2,12 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
 
 #include <string_view>
 #include <vector>
 
 namespace nestwild::services {
+class IGameVariables;
 class ISaveLoadService;
 } // namespace nestwild::services
 
@@ -26,8 +26,10 @@ namespace nestwild::machines {
 class Machine;
 
 // The pile of money lying in the park at the very first start. Taking from it
-// opens the first machine; once its money has reached the player it never comes
-// back.
+// opens the first machine. The first item taken credits the whole pile and marks
+// it collected in one commit, so a killed game neither gives the pile twice nor
+// loses it; the items still lying there are then only its picture, and the pile
+// goes once they have all been taken.
 class StartMoney : public engine::Component {
 public:
     static constexpr std::string_view IsStartMoneyCollectedSaveKey = "IsStartMoneyCollected";
@@ -35,16 +37,16 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnQuitting() override;
     void OnDestroy() override;
 
 private:
     void Construct();
+    bool IsCollected() const;
     void LayOutPile();
     void PointArrowAtPile();
     void OnItemTaken(items::Item& item);
-    void MarkCollected();
-    engine::Routine AwaitDelivery();
+    void CollectPile();
+    void OpenFirstMachine();
     void DestroyArrow();
 
     int _cost = 0;
@@ -54,12 +56,10 @@ private:
     float _destroyDelay = 3.0f;
 
     services::ISaveLoadService* _saveLoadService = nullptr;
+    services::IGameVariables* _gameVariables = nullptr;
     ui::IBorderArrowFactory* _arrowFactory = nullptr;
     engine::Ref<ui::BorderArrow> _arrow;
-    // Taken from the pile, their coins not yet credited.
-    std::vector<engine::Ref<items::Item>> _itemsInFlight;
-    bool _isAwaitingDelivery = false;
-    bool _isQuitting = false;
+    bool _isCollected = false;
 };
 
 } // namespace nestwild::machines

@@ -2,6 +2,7 @@
 
 #include "services/IGameVariables.h"
 #include "services/RequireService.h"
+#include "services/SaveUnit.h"
 #include "services/SaveableVariable.h"
 #include "ui/AbbreviationUtility.h"
 
@@ -33,6 +34,7 @@ void VariableUpgradePanel::OnCreate() {
 
 void VariableUpgradePanel::Construct() {
     _gameVariables = &services::RequireService<services::IGameVariables>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
 }
 
 void VariableUpgradePanel::OnStart() {
@@ -69,6 +71,8 @@ void VariableUpgradePanel::RefreshButton() {
 void VariableUpgradePanel::Upgrade() {
     const int level = _variable->Value();
     std::optional<int> price = PriceOfNextLevel(level);
+    // The price and the level it bought are kept together or not at all.
+    services::SaveUnit unit(_saveLoadService);
     if (!price || !_gameVariables->TrySpendCoins(*price)) {
         return;
     }

@@ -13,6 +13,7 @@ class Label;
 
 namespace nestwild::services {
 class IGameVariables;
+class ISaveLoadService;
 class SaveableVariable;
 } // namespace nestwild::services
 
@@ -45,6 +46,7 @@ private:
     engine::Ref<engine::Label> _costText;
     engine::Ref<engine::Button> _upgradeButton;
     services::IGameVariables* _gameVariables = nullptr;
+    services::ISaveLoadService* _saveLoadService = nullptr;
 };
 
 } // namespace nestwild::machines

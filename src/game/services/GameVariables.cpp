@@ -90,7 +90,8 @@ void GameVariables::Add(Counter counter, std::int64_t value) {
 }
 
 bool GameVariables::TrySpend(Counter counter, int value) {
-    if (counter.value < value) {
+    // Spending a negative amount would be a way to make coins out of nothing.
+    if (value < 0 || counter.value < value) {
         return false;
     }
     Add(counter, -static_cast<std::int64_t>(value));

@@ -8,8 +8,10 @@
 namespace nestwild::services {
 
 // The one facade over the preferences store. Every save is flushed before it
-// returns, so a value saved survives a killed process. A boolean is stored as
-// the int 1 or 0; on reading, only 1 means true.
+// returns, so a value saved survives a killed process, except inside a unit
+// (SaveUnit): there the saves wait and reach the disk together when the
+// outermost unit ends. A boolean is stored as the int 1 or 0; on reading, only
+// 1 means true.
 class ISaveLoadService : public IService {
 public:
     virtual void SaveInt(std::string_view saveKey, int value) = 0;
@@ -31,6 +33,11 @@ public:
 
     // Deletes every key of the store. Values held in memory elsewhere stay.
     virtual void CleanAllData() = 0;
+
+    // Units nest; only the end of the outermost one flushes. Use SaveUnit, which
+    // cannot forget the end.
+    virtual void BeginUnit() = 0;
+    virtual void EndUnit() = 0;
 };
 
 } // namespace nestwild::services

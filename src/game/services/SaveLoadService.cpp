@@ -19,7 +19,7 @@ engine::PreferencesStore& Store() {
 
 void SaveLoadService::SaveInt(std::string_view saveKey, int value) {
     Store().SetInt(saveKey, value);
-    Store().Flush();
+    FlushOutsideUnits();
 }
 
 bool SaveLoadService::TryLoadInt(std::string_view saveKey, int& value) {
@@ -37,7 +37,7 @@ int SaveLoadService::LoadInt(std::string_view saveKey, int defaultValue) {
 
 void SaveLoadService::SaveFloat(std::string_view saveKey, float value) {
     Store().SetFloat(saveKey, value);
-    Store().Flush();
+    FlushOutsideUnits();
 }
 
 bool SaveLoadService::TryLoadFloat(std::string_view saveKey, float& value) {
@@ -55,7 +55,7 @@ float SaveLoadService::LoadFloat(std::string_view saveKey, float defaultValue) {
 
 void SaveLoadService::SaveString(std::string_view saveKey, std::string_view value) {
     Store().SetString(saveKey, value);
-    Store().Flush();
+    FlushOutsideUnits();
 }
 
 bool SaveLoadService::TryLoadString(std::string_view saveKey, std::string& value) {
@@ -88,8 +88,26 @@ bool SaveLoadService::LoadBool(std::string_view saveKey, bool defaultValue) {
 
 void SaveLoadService::CleanAllData() {
     Store().DeleteAll();
-    Store().Flush();
+    FlushOutsideUnits();
     engine::Log::Info("DELETE ALL");
+}
+
+void SaveLoadService::BeginUnit() {
+    ++_openUnits;
+}
+
+void SaveLoadService::EndUnit() {
+    if (_openUnits > 0 && --_openUnits == 0) {
+        Store().Flush();
+    }
+}
+
+// The store keeps every write since its last flush in one open transaction, so
+// holding the flush back is what makes the saves of a unit one commit.
+void SaveLoadService::FlushOutsideUnits() {
+    if (_openUnits == 0) {
+        Store().Flush();
+    }
 }
 
 } // namespace nestwild::services

@@ -25,6 +25,14 @@ public:
     bool LoadBool(std::string_view saveKey, bool defaultValue) override;
 
     void CleanAllData() override;
+
+    void BeginUnit() override;
+    void EndUnit() override;
+
+private:
+    void FlushOutsideUnits();
+
+    int _openUnits = 0;
 };
 
 } // namespace nestwild::services

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Quaternion.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/RoutineWait.h"
 
 namespace nestwild::ui {
@@ -18,6 +19,10 @@ void SpinningImage::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void SpinningImage::StartSpinning() {
+    // A second start while spinning would run two spins at twice the speed.
+    if (engine::RoutineScheduler::Current().IsRunning(_spinRoutine)) {
+        return;
+    }
     _spinRoutine = StartRoutine(&SpinningImage::Spin);
 }
 

@@ -32,6 +32,16 @@ void DoorOpener::OnTriggerExited(engine::Collider& other) {
     if (found != _objects.end()) {
         _objects.erase(found);
     }
+    CloseIfEmpty();
+}
+
+void DoorOpener::OnUpdate() {
+    if (std::erase_if(_objects, [](const engine::Ref<engine::SceneObject>& object) { return !object.Alive(); }) > 0) {
+        CloseIfEmpty();
+    }
+}
+
+void DoorOpener::CloseIfEmpty() {
     if (_objects.empty()) {
         _door->SetIsOpen(false);
     }

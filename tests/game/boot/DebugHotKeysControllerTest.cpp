@@ -5,6 +5,7 @@
 #include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
 
+#include "engine/core/App.h"
 #include "engine/input/ScriptedInput.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,9 @@ protected:
     IGameVariables* variables = nullptr;
 };
 
-// Each key acts once, in the frame it goes down; pressed together, the wipe comes
-// first, so the coins added in the same frame are written back into the wiped store.
+// Each key acts once, in the frame it goes down. A wipe asks for a fresh start
+// from the first scene and ends the frame's keys there: coins added after it
+// would be written back into the wiped store as half a save.
 TEST_P(DebugHotKeysControllerTest, KeysActOnceInTheirFixedOrder) {
     for (Key key : GetParam().keys) {
         Scripted().PressKey(key);
@@ -64,6 +66,7 @@ TEST_P(DebugHotKeysControllerTest, KeysActOnceInTheirFixedOrder) {
         EXPECT_EQ(Preferences().HasKey(key), expected) << key;
     }
     EXPECT_EQ(GameLines(), GetParam().wiped ? std::vector<std::string>{"DELETE ALL"} : std::vector<std::string>{});
+    EXPECT_EQ(engine::App::TakeFreshStartRequest(), GetParam().wiped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HotKeyCase{"Wipe", {Key::N}, 10, 1, {}, true},
                       HotKeyCase{"Coins", {Key::M}, 10010, 1, {"Machine_PaddockIsOpen", "CoinsCount"}, false},
                       HotKeyCase{"Level", {Key::L}, 10, 2, {"Machine_PaddockIsOpen", "LevelNumber"}, false},
-                      HotKeyCase{"WipeThenCoins", {Key::M, Key::N}, 10010, 1, {"CoinsCount"}, true},
+                      HotKeyCase{"WipeEndsTheFrame", {Key::M, Key::N, Key::L}, 10, 1, {}, true},
                       HotKeyCase{"OtherKey", {Key::K}, 10, 1, {"Machine_PaddockIsOpen"}, false}),
     [](const ::testing::TestParamInfo<HotKeyCase>& info) { return std::string(info.param.name); });
 

@@ -150,6 +150,8 @@ public:
     bool TryLoadBool(std::string_view /*saveKey*/, bool& value) override { return (value = false, false); }
     bool LoadBool(std::string_view /*saveKey*/, bool defaultValue) override { return defaultValue; }
     void CleanAllData() override {}
+    void BeginUnit() override {}
+    void EndUnit() override {}
 
     static constexpr int Stale = 999;
 };

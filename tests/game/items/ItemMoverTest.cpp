@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using nestwild::items::Item;
@@ -126,21 +127,58 @@ TEST_F(ItemMoverTest, AFlightFollowsAMovingSlotToItsLastPosition) {
     EXPECT_TRUE(Arrived());
 }
 
-TEST_F(ItemMoverTest, AFlightStoppedByDeactivationLeavesTheItemRegisteredWhereItWas) {
-    Build(R"({"type": "DirectionLerpItemMover", "_moveDuration": 0.5, "_moveCurve": "linear", )" + Collection + "}");
-    RegisterAndMove();
-    RunFrames(1);
-    const glm::vec3 left = Box().Transform().Position();
-    ExpectNear(left, {2.0f, 1.0f, 0.0f});
+// A receiver switched off stops its flights: each item lands at once, seated in
+// its slot and arrived in the collection, and is there when the receiver is
+// back; a move asked of a receiver already off lands the same way.
+struct SwitchedOffCase {
+    std::string name;
+    std::string mover;
+    bool offBeforeTheMove;
 
-    Mover().Owner().SetActive(false);
-    RunFrames(8);
+    friend void PrintTo(const SwitchedOffCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ItemMoverSwitchedOffTest : public ItemMoverTest, public ::testing::WithParamInterface<SwitchedOffCase> {};
+
+TEST_P(ItemMoverSwitchedOffTest, LandsTheItemInsteadOfStrandingIt) {
+    Build(GetParam().mover);
+    if (GetParam().offBeforeTheMove) {
+        Mover().Owner().SetActive(false);
+        RegisterAndMove();
+    } else {
+        RegisterAndMove();
+        RunFrames(1);
+        ASSERT_FALSE(Arrived());
+        Mover().Owner().SetActive(false);
+    }
+    EXPECT_TRUE(Arrived());
+    EXPECT_EQ(Box().Transform().Parent(), &Slot().Transform());
+    ExpectNear(Box().Transform().Position(), {4.0f, 2.0f, 0.0f});
+    ExpectNear(Box().Transform().LocalScale(), glm::vec3{1.0f});
+
     Mover().Owner().SetActive(true);
     RunFrames(8);
-    ExpectNear(Box().Transform().Position(), left);
-    EXPECT_TRUE(Pile().CanAdd(Box())) << "still registered, never arrived";
-    EXPECT_EQ(Pile().ContainedCount(), 0);
+    EXPECT_TRUE(Arrived());
+    EXPECT_EQ(Pile().ContainedCount(), 1);
+    EXPECT_TRUE(TakeErrors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, ItemMoverSwitchedOffTest,
+    ::testing::Values(
+        SwitchedOffCase{"FlyingOffMidFlight",
+                        R"({"type": "DirectionLerpItemMover", "_moveDuration": 0.5, "_moveCurve": "linear", )" +
+                            Collection + "}",
+                        false},
+        SwitchedOffCase{"FlyingAlreadyOff",
+                        R"({"type": "BallisticLerpItemMover", "_moveDuration": 0.5, "_moveCurve": "linear", )" +
+                            Collection + "}",
+                        true},
+        SwitchedOffCase{"GrowingOffMidway",
+                        R"({"type": "ScaleCreateItemMover", "_scaleDuration": 0.5, "_scaleCurve": "linear", )" +
+                            Collection + "}",
+                        false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ItemMoverTest, AnItemThatLeftTheCollectionInFlightLandsInTheSlotButArrivesNowhere) {
     Build(R"({"type": "DirectionLerpItemMover", "_moveDuration": 0.5, "_moveCurve": "linear", )" + Collection + "}");

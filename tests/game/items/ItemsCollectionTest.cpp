@@ -257,5 +257,33 @@ TEST_F(ItemsCollectionTest, EnumerationIncludesItemsInFlightAndSurvivesRemovalWh
     EXPECT_TRUE(collection.IsEmpty());
 }
 
+// Arrived or in flight, a destroyed item gives its place back in the frame it
+// is destroyed, with the removal heard like any other; one that left earlier is
+// not removed twice.
+TEST_F(ItemsCollectionTest, ADestroyedItemLeavesInTheFrameItIsDestroyed) {
+    ItemsCollection& collection = MakeCollection(2);
+    Item& arrived = Named("arrived");
+    Item& flying = Named("flying");
+    Item& movedOn = Named("movedOn");
+    ASSERT_TRUE(collection.TryRegisterItem(arrived, true));
+    ASSERT_TRUE(collection.TryAddItem(arrived));
+    ASSERT_TRUE(collection.TryRegisterItem(movedOn, true));
+    collection.RemoveItem(movedOn);
+    ASSERT_TRUE(collection.TryRegisterItem(flying, true));
+    ASSERT_TRUE(collection.IsFull());
+    Record(collection);
+
+    engine::Destroy(arrived.Owner());
+    engine::Destroy(flying.Owner());
+    engine::Destroy(movedOn.Owner());
+    RunFrames(1);
+
+    EXPECT_THAT(Take(), ElementsAre("removed arrived count=1 contained=0", "count count=1 contained=0",
+                                    "removed flying count=0 contained=0", "count count=0 contained=0"));
+    EXPECT_TRUE(collection.IsEmpty());
+    EXPECT_EQ(collection.GetItem(false), nullptr);
+    EXPECT_TRUE(collection.TryRegisterItem(Named("next"), true));
+}
+
 } // namespace
 } // namespace items::testing

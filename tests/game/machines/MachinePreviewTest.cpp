@@ -2,6 +2,7 @@
 
 #include "ChainScene.h"
 
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -57,5 +58,23 @@ TEST_F(MachinePreviewTest, AnOpeningInPlayShowsTheCameraWhileTheStickIsOff) {
     EXPECT_FALSE(CameraOn()) << "after the 1.5 s view";
     EXPECT_TRUE(StickOn());
 }
+
+// The preview's object or its camera going with the machine mid-preview: the
+// hero gets the stick back either way, and nothing fails on the way.
+class MachinePreviewCutShortTest : public MachinePreviewTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MachinePreviewCutShortTest, GivesTheStickBack) {
+    Build();
+    RunSeconds(4.0f);
+    MachineNamed("M").OpenMachine();
+    RunSeconds(1.2f);
+    ASSERT_FALSE(StickOn());
+    engine::Destroy(Root(GetParam()));
+    RunSeconds(2.0f);
+    EXPECT_TRUE(StickOn());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DestroyedObject, MachinePreviewCutShortTest, ::testing::Values("Preview", "PreviewCamera"));
 
 } // namespace

@@ -154,19 +154,6 @@ TEST_F(MachineTest, AnOpenedMachineComesBackOpenAfterARelaunch) {
     EXPECT_TRUE(BuiltFormShown(shed));
 }
 
-// Machines keep their state under their object name, so two of one name would
-// overwrite each other's state; both are named, by their place in the scene.
-TEST_F(MachineTest, TwoMachinesOfOneNameAreReportedTogether) {
-    Load(R"({"objects": [
-        {"name": "North", "children": [)" +
-         MachineEntry("Gate") + R"(]},
-        {"name": "South", "children": [)" +
-         MachineEntry("Gate", "", "OtherGate") + R"(]}]})");
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("Machines 'North/Gate' and 'South/Gate' have the same object name: they would "
-                            "share the saved state under 'Machine_Gate'"));
-}
-
 TEST_F(MachineTest, AMachineWithoutFormsSaysSoAndStillKeepsItsState) {
     Load(R"({"objects": [{"name": "Bare", "components": [{"type": "Machine", "_defaultOpen": true}]}]})");
     EXPECT_THAT(TakeErrors(), ElementsAre("Machine on 'Bare' has no _openForm: nothing shows it open",

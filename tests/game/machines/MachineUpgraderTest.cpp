@@ -5,6 +5,7 @@
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "services/SaveableVariable.h"
+#include "support/CommitRecordingStore.h"
 
 #include "engine/base/Haptics.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using nestwild::machines::IUpgradable;
@@ -175,6 +177,11 @@ TEST_F(MachineUpgraderTest, TheLastLevelSwitchesTheUpgraderOff) {
     EXPECT_EQ(Level(), 3);
     EXPECT_FALSE(Root("Upgrader").ActiveSelf());
     EXPECT_EQ(Coins().CoinsCount(), 80);
+
+    Restart();
+    Build();
+    EXPECT_FALSE(Root("Upgrader").ActiveSelf()) << "still at the top after a relaunch";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(MachineUpgraderTest, ABoughtLevelOutlivesARelaunch) {
@@ -217,6 +224,27 @@ TEST_F(MachineUpgraderTest, ALevelBeyondThePriceListIsNotForSale) {
     Tap();
     EXPECT_EQ(Level(), 1);
     EXPECT_THAT(Pulses(), ElementsAre(HapticKind::FAILURE));
+}
+
+TEST_F(MachineUpgraderTest, APurchaseIsCommittedWhole) {
+    auto store = std::make_unique<game::testing::CommitRecordingStore>();
+    game::testing::CommitRecordingStore& disk = *store;
+    UsePreferences(std::move(store));
+    Preferences().SetInt("CoinsCount", 200);
+    Restart();
+    Build();
+    int commits = 0;
+    disk.OnCommit([&](const engine::PreferencesStore& committed) {
+        ++commits;
+        const int level = committed.GetInt("StallLevel", 0);
+        const int spent = level == 0 ? 0 : level == 1 ? 50 : 130;
+        EXPECT_EQ(committed.GetInt("CoinsCount", 0) + spent, 200) << "commit " << commits;
+    });
+
+    Tap();
+    Tap();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(commits, 2);
 }
 
 } // namespace

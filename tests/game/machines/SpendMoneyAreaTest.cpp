@@ -3,10 +3,12 @@
 #include "items/Item.h"
 #include "items/MoneyProperty.h"
 #include "machines/PurchaseScene.h"
+#include "support/CommitRecordingStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -241,6 +243,32 @@ TEST_F(SpendMoneyAreaTest, AnActivatorWithoutAMachineTakesNoMoney) {
     EXPECT_THAT(TakeErrors(), ElementsAre("MachineActivator on 'Zone' has no _machine: nothing can be bought"));
     EXPECT_EQ(Variables().CoinsCount(), 1000);
     EXPECT_EQ(roots.at(0)->Get<ItemsCollection>()->Count(), 0);
+}
+
+// A kill can come between any two writes: whatever was last committed must
+// hold every coin that left the balance in the machine, and a price paid in
+// full must be committed with the machine built.
+TEST_F(SpendMoneyAreaTest, EachInstallmentIsCommittedWholeWithTheBuildOnTheLast) {
+    auto store = std::make_unique<game::testing::CommitRecordingStore>();
+    game::testing::CommitRecordingStore& disk = *store;
+    UsePreferences(std::move(store));
+    SetBalance(1000);
+    Restart();
+    Zone zone = LoadZone({.cost = 100});
+    engine::SceneObject& hero = LoadHero();
+    RunFrames(1);
+    int commits = 0;
+    disk.OnCommit([&](const engine::PreferencesStore& committed) {
+        ++commits;
+        const int paid = committed.GetInt(PaidKey, 0);
+        EXPECT_EQ(committed.GetInt("CoinsCount", 0) + paid, 1000) << "commit " << commits;
+        EXPECT_EQ(committed.GetInt("Machine_GateIsCreated", 0), paid == 100 ? 1 : 0) << "commit " << commits;
+    });
+
+    MoveTo(hero, 0.0f);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(zone.machine->IsCreated());
+    EXPECT_EQ(commits, 6) << "one commit per installment";
 }
 
 } // namespace

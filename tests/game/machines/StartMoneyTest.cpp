@@ -4,6 +4,7 @@
 #include "items/ItemsCollection.h"
 #include "items/MoneyProperty.h"
 #include "machines/MachineScene.h"
+#include "support/CommitRecordingStore.h"
 #include "ui/BorderArrow.h"
 
 #include "engine/core/Objects.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,9 +111,10 @@ TEST_F(StartMoneyTest, TheFirstStartLaysThePileOutAndPointsAtIt) {
     EXPECT_FALSE(pile.machine->IsOpen());
 }
 
-// Taking opens the first machine at once; the pile counts as collected once its
-// money has reached the balance, goes after the delay and never comes back.
-TEST_F(StartMoneyTest, TakingOpensTheFirstMachineAndThePileNeverComesBack) {
+// Taking opens the first machine and credits the whole pile at once; what is
+// left lying is worth nothing from then on, and the pile goes after the delay
+// once it is empty, never to come back.
+TEST_F(StartMoneyTest, TheFirstTakeCreditsThePileWhichGoesOnceEmpty) {
     Pile pile = LoadPile();
     MachineLog log;
     log.Watch(*pile.machine);
@@ -119,16 +122,24 @@ TEST_F(StartMoneyTest, TakingOpensTheFirstMachineAndThePileNeverComesBack) {
 
     Take(pile, *pile.items[2]);
     EXPECT_THAT(log.events, ElementsAre("open"));
+    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55);
+    EXPECT_EQ(StoredInt(CollectedKey), 1);
     RunFrames(1);
     EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty());
-    EXPECT_FALSE(HasKey(CollectedKey)) << "the coins are still on their way";
-
     Land(pile, *pile.items[2]);
-    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 50);
-    RunFrames(3);
-    EXPECT_EQ(StoredInt(CollectedKey), 1);
-    RunSeconds(3.0f);
+    RunSeconds(4.0f);
+    EXPECT_TRUE(pile.object.Alive()) << "two items are still lying there";
+
+    Take(pile, *pile.items[1]);
+    Take(pile, *pile.items[0]);
+    EXPECT_THAT(log.events, ElementsAre("open", "open", "open")) << "every take opens the machine again";
+    RunSeconds(2.9f);
+    EXPECT_TRUE(pile.object.Alive());
+    RunSeconds(0.2f);
     EXPECT_FALSE(pile.object.Alive());
+    Land(pile, *pile.items[1]);
+    RunFrames(2);
+    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55) << "nothing is credited twice";
 
     Restart();
     pile = LoadPile();
@@ -137,17 +148,40 @@ TEST_F(StartMoneyTest, TakingOpensTheFirstMachineAndThePileNeverComesBack) {
     RunFrames(2);
     EXPECT_FALSE(pile.object.Alive()) << "destroyed on creation";
     EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty());
-    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 50);
+    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55);
     EXPECT_THAT(replay.events, ElementsAre("open")) << "the machine stays open by its own state";
 }
 
-// Quitting while the taken money flies: the coins never arrived, so the pile is
-// laid out again, whole, instead of both being gone.
-TEST_F(StartMoneyTest, QuittingWhileTheMoneyFliesBringsThePileBack) {
+// The flag and the coins it gave are committed together, so a game killed at
+// any moment has either the pile lying whole or its coins and the flag.
+TEST_F(StartMoneyTest, TheFlagAndTheCoinsAreCommittedTogether) {
+    auto store = std::make_unique<game::testing::CommitRecordingStore>();
+    game::testing::CommitRecordingStore& disk = *store;
+    UsePreferences(std::move(store));
+    Restart();
     Pile pile = LoadPile();
     RunFrames(1);
+    int commits = 0;
+    disk.OnCommit([&](const engine::PreferencesStore& committed) {
+        ++commits;
+        const bool collected = committed.GetInt(CollectedKey, 0) == 1;
+        EXPECT_EQ(committed.GetInt("CoinsCount", FreshCoins), collected ? FreshCoins + 55 : FreshCoins)
+            << "commit " << commits;
+    });
     Take(pile, *pile.items[2]);
-    RunFrames(2);
+    Land(pile, *pile.items[2]);
+    Take(pile, *pile.items[0]);
+    RunFrames(3);
+    Land(pile, *pile.items[0]);
+    RunFrames(3);
+    EXPECT_GT(commits, 0);
+}
+
+// Quitting with the pile untouched, or with money still flying, loses nothing:
+// an untouched pile is laid out again whole.
+TEST_F(StartMoneyTest, QuittingBeforeATakeLaysThePileOutAgainWhole) {
+    Pile pile = LoadPile();
+    RunFrames(5);
 
     Restart();
     pile = LoadPile();
@@ -159,55 +193,32 @@ TEST_F(StartMoneyTest, QuittingWhileTheMoneyFliesBringsThePileBack) {
     EXPECT_EQ(Variables().CoinsCount(), FreshCoins);
 }
 
-// Every item taken within the delay opens the first machine again, and the flag
-// waits for all the money taken.
-TEST_F(StartMoneyTest, EachItemTakenWithinTheDelayOpensTheMachineAgain) {
-    Pile pile = LoadPile();
-    MachineLog log;
-    log.Watch(*pile.machine);
-    RunFrames(1);
-    Take(pile, *pile.items[2]);
-    Take(pile, *pile.items[1]);
-    EXPECT_THAT(log.events, ElementsAre("open", "open"));
-
-    Land(pile, *pile.items[2]);
-    RunFrames(3);
-    EXPECT_FALSE(HasKey(CollectedKey)) << "one payment is still flying";
-    Land(pile, *pile.items[1]);
-    RunFrames(3);
-    EXPECT_EQ(StoredInt(CollectedKey), 1);
-    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 50);
+// Only a stored 0 leaves the pile lying; any other value was written by a
+// collection (or damaged) and must not hand the pile out again.
+TEST_F(StartMoneyTest, AStoredFlagOtherThanZeroMeansCollected) {
+    for (const int stored : {0, 1, 2, -1}) {
+        SCOPED_TRACE(stored);
+        Preferences().SetInt(CollectedKey, stored);
+        Restart();
+        Pile pile = LoadPile();
+        RunFrames(1);
+        EXPECT_EQ(pile.object.Alive(), stored == 0);
+    }
 }
 
-// Money taken in the pile's last moments keeps flying after the pile is gone and
-// still counts; the pile is marked collected when it goes.
-TEST_F(StartMoneyTest, MoneyTakenJustBeforeThePileGoesStillArrives) {
-    Pile pile = LoadPile();
-    RunFrames(1);
-    Take(pile, *pile.items[2]);
-    RunSeconds(2.9f);
-    Take(pile, *pile.items[0]);
-    engine::Ref<Item> late(*pile.items[0]);
-    Land(pile, *pile.items[2]);
-    RunSeconds(0.5f);
-    ASSERT_FALSE(pile.object.Alive());
-    EXPECT_EQ(StoredInt(CollectedKey), 1);
-
-    ASSERT_TRUE(late.Alive());
-    Land(pile, *late);
-    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 50 + 5);
-}
-
-TEST_F(StartMoneyTest, APileWithoutAFirstMachineSaysSoAndIsStillCollected) {
+TEST_F(StartMoneyTest, APileWithoutAFirstMachineSaysSoIsCollectedAndStays) {
     Pile pile = LoadPile(false);
     RunFrames(1);
     EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty()) << "nothing to lead the player to";
-    Take(pile, *pile.items[2]);
-    Land(pile, *pile.items[2]);
-    RunFrames(3);
+    for (Item* item : pile.items) {
+        Take(pile, *item);
+    }
+    RunSeconds(4.0f);
     EXPECT_THAT(GameLines(), Contains("There's no assigned machine"));
     EXPECT_EQ(StoredInt(CollectedKey), 1);
+    EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55);
     EXPECT_FALSE(pile.machine->IsOpen());
+    EXPECT_TRUE(pile.object.Alive());
 }
 
 } // namespace

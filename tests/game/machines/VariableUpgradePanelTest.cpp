@@ -4,6 +4,7 @@
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "services/SaveableVariable.h"
+#include "support/CommitRecordingStore.h"
 
 #include "engine/base/Haptics.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using nestwild::services::AllServices;
@@ -104,6 +106,29 @@ TEST_F(VariableUpgradePanelTest, ALevelWithoutAPriceIsNotForSale) {
     EXPECT_FALSE(UpgradeButton().Interactable());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no price for level 1")));
     EXPECT_EQ(Level(), 1);
+}
+
+// The price leaves the balance and the level rises in one commit, so a kill
+// never keeps one without the other.
+TEST_F(VariableUpgradePanelTest, APurchaseIsCommittedWhole) {
+    auto store = std::make_unique<game::testing::CommitRecordingStore>();
+    game::testing::CommitRecordingStore& disk = *store;
+    UsePreferences(std::move(store));
+    Preferences().SetInt("CoinsCount", 5000);
+    Restart();
+    Build();
+    int commits = 0;
+    disk.OnCommit([&](const engine::PreferencesStore& committed) {
+        ++commits;
+        const int level = committed.GetInt("HeroSpeed", 0);
+        const int spent = level == 0 ? 0 : level == 1 ? 1500 : 4500;
+        EXPECT_EQ(committed.GetInt("CoinsCount", 0) + spent, 5000) << "commit " << commits;
+    });
+
+    UpgradeButton().Click();
+    UpgradeButton().Click();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(commits, 2);
 }
 
 } // namespace

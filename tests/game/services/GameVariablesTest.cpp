@@ -137,8 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"SpendAll", [](GameVariables& v) { EXPECT_TRUE(v.TrySpendCoins(10)); }, {"coins"}, 1, 0, 0},
         ChangeCase{"SpendTooMuch", [](GameVariables& v) { EXPECT_FALSE(v.TrySpendCoins(11)); }, {}, 1, 10, 0},
         ChangeCase{"SpendNothing", [](GameVariables& v) { EXPECT_TRUE(v.TrySpendCoins(0)); }, {}, 1, 10, 0},
-        // Callers pass costs, which are never negative; a negative one pays out.
-        ChangeCase{"SpendNegative", [](GameVariables& v) { EXPECT_TRUE(v.TrySpendCoins(-5)); }, {"coins"}, 1, 15, 0},
+        // A negative spend would make coins out of nothing: refused, nothing changes.
+        ChangeCase{"SpendNegative", [](GameVariables& v) { EXPECT_FALSE(v.TrySpendCoins(-5)); }, {}, 1, 10, 0},
+        ChangeCase{
+            "SpendNegativeExtra", [](GameVariables& v) { EXPECT_FALSE(v.TrySpendExtraCoins(-5)); }, {}, 1, 10, 0},
         ChangeCase{"AddExtra", [](GameVariables& v) { v.AddExtraCoins(7); }, {"extra"}, 1, 10, 7},
         ChangeCase{"SpendExtra",
                    [](GameVariables& v) {
@@ -181,7 +183,7 @@ TEST_F(GameVariablesTest, AnOverflowingSumSaturatesAtTheMaximum) {
     EXPECT_EQ(Preferences().GetInt("CoinsCount", 0), MaxInt);
     variables->AddCoins(MaxInt);
     EXPECT_EQ(variables->CoinsCount(), MaxInt);
-    EXPECT_TRUE(variables->TrySpendCoins(std::numeric_limits<int>::min()));
+    EXPECT_FALSE(variables->TrySpendCoins(std::numeric_limits<int>::min()));
     EXPECT_EQ(variables->CoinsCount(), MaxInt);
 
     variables->IterateLevelNumber();

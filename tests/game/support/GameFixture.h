@@ -22,7 +22,10 @@ protected:
         (void)registered;
         nestwild::boot::ResetGameStatics();
         RuntimeFixture::SetUp();
-        OnEngineStarted([this](engine::Engine&) { nestwild::boot::RegisterGameComponents(Runtime().Registry()); });
+        OnEngineStarted([this](engine::Engine&) {
+            nestwild::boot::RegisterGameComponents(Runtime().Registry());
+            nestwild::boot::InstallGameLoadChecks(Runtime().Templates().Validator());
+        });
     }
 
     // Runs one frame with `action` done in its update step, where components do

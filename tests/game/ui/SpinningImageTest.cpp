@@ -70,4 +70,16 @@ TEST_F(SpinningImageTest, AuthoredButtonsStartAndStopItAndStoppingLeavesItWhereI
     EXPECT_EQ(Pose().LocalScale(), scale);
 }
 
+TEST_F(SpinningImageTest, AStartWhileSpinningKeepsOneSpinThatOneStopEnds) {
+    ASSERT_TRUE(startButton->Click());
+    ASSERT_TRUE(startButton->Click());
+    RunFrames(3);
+    EXPECT_TRUE(engine::Approximately(Pose().LocalRotation(), engine::AngleAxis(-12.0f, engine::Axis::Forward)))
+        << "one turn of 4 degrees a frame, not two";
+    ASSERT_TRUE(stopButton->Click());
+    const engine::Quaternion rotation = Pose().LocalRotation();
+    RunFrames(3);
+    EXPECT_EQ(Pose().LocalRotation(), rotation);
+}
+
 } // namespace

@@ -68,14 +68,20 @@ TEST_F(DoorOpenerTest, AnObjectCountsOnceAndTheFirstOfItsCollidersToLeaveTakesIt
     EXPECT_FALSE(door->IsOpen());
 }
 
-TEST_F(DoorOpenerTest, AnObjectDestroyedInsideKeepsTheDoorOpen) {
+TEST_F(DoorOpenerTest, AnObjectDestroyedInsideNoLongerHoldsTheDoor) {
     Place(*visitorA, 0.0f, 0.0f);
+    Place(*visitorB, 0.0f, 0.0f);
     engine::Destroy(*visitorA);
     RunFrames(3);
-    EXPECT_TRUE(door->IsOpen());
-    Place(*visitorB, 0.0f, 0.0f);
+    EXPECT_TRUE(door->IsOpen()) << "the other visitor is still inside";
     Place(*visitorB, 0.0f, -5.0f);
-    EXPECT_TRUE(door->IsOpen()) << "the destroyed visitor never left";
+    EXPECT_FALSE(door->IsOpen());
+
+    Place(*visitorB, 0.0f, 0.0f);
+    ASSERT_TRUE(door->IsOpen());
+    engine::Destroy(*visitorB);
+    RunFrames(3);
+    EXPECT_FALSE(door->IsOpen()) << "the last visitor was destroyed inside";
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/data/LoadError.h"
+
+#include <optional>
+
+namespace engine {
+struct BuildPlan;
+}
+
+namespace nestwild::boot {
+
+// A price is never below 0: spending a negative price would pay the player, so
+// an authored one (a machine's, an upgrade's) fails the scene's load instead.
+class AuthoredPriceCheck {
+public:
+    static std::optional<engine::LoadError> CheckScene(const engine::BuildPlan& plan);
+};
+
+} // namespace nestwild::boot

@@ -1,0 +1,11 @@
+#include "park/ParkModule.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+namespace nestwild::park {
+
+void RegisterParkComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ResetParkStatics() {}
+
+} // namespace nestwild::park
