@@ -1,6 +1,6 @@
 #include "engine/data/Records.h"
 
-#include "TestComponents.h"
+#include "StackRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,6 @@
 
 namespace datatest {
 namespace {
-
-struct StackRecord {
-    std::string name = "stack";
-    int count = 1;
-    float weight = 1.5f;
-    bool open = false;
-    ResourceType type = ResourceType::BOX;
-    std::vector<int> levels;
-    glm::vec3 spot{0.0f};
-    std::vector<StackSlot> slots;
-
-    void Reflect(engine::FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("count", count);
-        v.Field("weight", weight);
-        v.Field("open", open);
-        v.Field("type", type);
-        v.Field("levels", levels);
-        v.Field("spot", spot);
-        v.Field("slots", slots);
-    }
-};
 
 TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     std::vector<StackRecord> records(2);
