@@ -5,6 +5,7 @@
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
+# make test-browser  also installs chromium, then runs the report page's browser test
 # make kill-test  the game killed at random frames while coins move, its store checked (TRIALS=100)
 # make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
@@ -16,7 +17,7 @@ BENCH_RESULTS := build/release/bench/results
 
 TRIALS ?= 100
 
-.PHONY: deps run test test-debug test-ci check-format lint lint-changed bench bench-baseline format kill-test \
+.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format kill-test \
 	fuzz fuzz-deps
 
 deps:
@@ -36,6 +37,13 @@ test-ci: deps
 	cmake --preset ci > /dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
+
+# Only this test needs a browser; deps leaves it out.
+test-browser:
+	bash scripts/deps.sh --browser
+	cmake --preset debug > /dev/null
+	cmake --build --preset debug --target nestwild -j $(JOBS)
+	ctest --preset debug -R nestwild_report_browser
 
 ifdef CI
 test: deps check-format test-ci lint-changed
@@ -67,7 +75,7 @@ bench-baseline:
 	python3 scripts/bench-compare.py $(BENCH_RESULTS) --update
 
 fuzz-deps:
-	bash scripts/deps.sh fuzz
+	bash scripts/deps.sh --fuzz
 
 # Assertions stay on (no NDEBUG): content must never reach one. Run a target
 # with its corpus, for example:

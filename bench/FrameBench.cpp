@@ -19,7 +19,7 @@ void BM_frame_idle_components(benchmark::State& state) {
     const int components = static_cast<int>(state.range(0));
     // Ten components an object, as a busy park object carries.
     for (int i = 0; i < components / 10; ++i) {
-        engine::SceneObject& object = engine::CreateObject("object");
+        engine::SceneObject& object = engine::CreateObject(engine, "object");
         for (int c = 0; c < 10; ++c) {
             object.Add<Idle>();
         }
@@ -37,7 +37,7 @@ void BM_frame_raw_virtual_calls(benchmark::State& state) {
     engine::Log::SetConsoleOutput(false);
     engine::Engine engine;
     std::vector<engine::Component*> components;
-    engine::SceneObject& object = engine::CreateObject("object");
+    engine::SceneObject& object = engine::CreateObject(engine, "object");
     for (int i = 0; i < state.range(0); ++i) {
         components.push_back(&object.Add<Idle>());
     }

@@ -109,13 +109,13 @@ void BM_instantiate(benchmark::State& state) {
         engine::TemplateCatalogue templates(registry, root);
         engine.SetTemplateSource(&templates);
         const engine::TemplateRef crate{"Bench/Crate"};
-        if (engine::Instantiate(crate) == nullptr) {
+        if (engine::Instantiate(engine, crate) == nullptr) {
             state.SkipWithError("the bench template does not load");
         }
         std::vector<SceneObject*> instances;
         instances.reserve(Batch);
         for (auto _ : state) {
-            instances.push_back(engine::Instantiate(crate, glm::vec3(1.0f, 0.0f, 0.0f)));
+            instances.push_back(engine::Instantiate(engine, crate, glm::vec3(1.0f, 0.0f, 0.0f)));
             if (instances.size() == Batch) {
                 ClearUntimed(state, engine, instances);
             }
@@ -128,12 +128,12 @@ void BM_instantiate(benchmark::State& state) {
 BENCHMARK(BM_instantiate)->Unit(benchmark::kMicrosecond);
 
 // The same objects built by hand in C++: what a template instance costs at the least.
-SceneObject& BuildByHand() {
-    SceneObject& crate = engine::CreateObject("Crate");
-    SceneObject& top = engine::CreateObject("Top", &crate);
-    SceneObject& left = engine::CreateObject("Left", &crate);
-    SceneObject& right = engine::CreateObject("Right", &crate);
-    engine::CreateObject("Label", &crate).Add<Marker>();
+SceneObject& BuildByHand(engine::Engine& engine) {
+    SceneObject& crate = engine::CreateObject(engine, "Crate");
+    SceneObject& top = engine::CreateObject(engine, "Top", &crate);
+    SceneObject& left = engine::CreateObject(engine, "Left", &crate);
+    SceneObject& right = engine::CreateObject(engine, "Right", &crate);
+    engine::CreateObject(engine, "Label", &crate).Add<Marker>();
     top.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     left.GetTransform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
     right.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
@@ -159,7 +159,7 @@ void BM_instantiate_by_hand(benchmark::State& state) {
     std::vector<SceneObject*> instances;
     instances.reserve(Batch);
     for (auto _ : state) {
-        instances.push_back(&BuildByHand());
+        instances.push_back(&BuildByHand(engine));
         if (instances.size() == Batch) {
             ClearUntimed(state, engine, instances);
         }

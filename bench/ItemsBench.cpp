@@ -94,16 +94,17 @@ public:
     explicit ItemsPark(int pairs) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
         nestwild::boot::RegisterGameComponents(_runtime.Registry());
-        if (auto error = _runtime.LoadProjectSettings()) {
-            throw std::runtime_error(error->Text());
+        if (auto settings = _runtime.LoadProjectSettings(); !settings) {
+            throw std::runtime_error(settings.Error().Text());
         }
-        if (auto error = _runtime.Scenes().AddToActiveScene("bench park", Park(pairs))) {
-            throw std::runtime_error(error->Text());
+        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench park", Park(pairs)); !built) {
+            throw std::runtime_error(built.Error().Text());
         }
-        for (nestwild::items::ItemsCollection* collection : engine::FindAll<nestwild::items::ItemsCollection>()) {
+        for (nestwild::items::ItemsCollection* collection :
+             engine::FindAll<nestwild::items::ItemsCollection>(_engine)) {
             _collections.push_back(collection);
             for (int i = 0; i < ItemsPerStack; ++i) {
-                engine::SceneObject* box = engine::Instantiate(engine::TemplateRef{"Items/BoxItem"});
+                engine::SceneObject* box = engine::Instantiate(_engine, engine::TemplateRef{"Items/BoxItem"});
                 nestwild::items::Item& item = *box->Get<nestwild::items::Item>();
                 collection->TryRegisterItem(item, true);
                 collection->TryAddItem(item);
@@ -113,7 +114,7 @@ public:
     }
 
     void DisableTakeAreas() {
-        for (nestwild::items::TakeItemArea* area : engine::FindAll<nestwild::items::TakeItemArea>()) {
+        for (nestwild::items::TakeItemArea* area : engine::FindAll<nestwild::items::TakeItemArea>(_engine)) {
             area->SetEnabled(false);
         }
     }
@@ -137,6 +138,8 @@ public:
     }
 
     std::size_t Collections() const { return _collections.size(); }
+
+    engine::Engine& GetEngine() { return _engine; }
 
 private:
     engine::Engine _engine;
@@ -188,7 +191,7 @@ BENCHMARK(BM_frame_take_areas_disabled)->Arg(25)->Arg(100)->Arg(400)->Unit(bench
 void BM_frame_take_areas_raw_bullet(benchmark::State& state) {
     ItemsPark park(static_cast<int>(state.range(0)));
     Settle(park);
-    RawCollisionFloor floor;
+    RawCollisionFloor floor(park.GetEngine());
     double flyingSum = 0.0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -124,7 +124,7 @@ public:
         _engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
         _world = _engine.FindSystem<engine::PhysicsWorld>();
         for (const StaticLayout& layout : park.statics) {
-            engine::SceneObject& object = engine::CreateObject("static");
+            engine::SceneObject& object = engine::CreateObject(_engine, "static");
             object.GetTransform().SetPosition(layout.position);
             engine::Collider* collider = nullptr;
             if (layout.shape == Shape::SPHERE) {
@@ -142,7 +142,7 @@ public:
             }
         }
         for (const MoverLayout& layout : park.movers) {
-            engine::SceneObject& object = engine::CreateObject("mover");
+            engine::SceneObject& object = engine::CreateObject(_engine, "mover");
             object.GetTransform().SetPosition(Park::MoverPosition(layout, 0));
             object.Add<engine::Body>();
             auto& capsule = object.Add<engine::CapsuleCollider>();
@@ -150,7 +150,7 @@ public:
             capsule.SetHeight(CapsuleHeight);
             capsule.SetCenter({0.0f, CapsuleHeight * 0.5f, 0.0f});
             if (layout.carrier) {
-                engine::SceneObject& area = engine::CreateObject("area", &object);
+                engine::SceneObject& area = engine::CreateObject(_engine, "area", &object);
                 auto& sphere = area.Add<engine::SphereCollider>();
                 sphere.SetRadius(AreaRadius);
                 sphere.SetCenter({0.0f, CapsuleHeight * 0.5f, 0.0f});
@@ -171,6 +171,8 @@ public:
     }
 
     engine::PhysicsWorld& World() { return *_world; }
+
+    engine::Engine& GetEngine() { return _engine; }
 
 private:
     engine::Engine _engine;
@@ -373,7 +375,8 @@ void BM_raycast(benchmark::State& state) {
     const auto points = QueryPoints();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Physics::Raycast(points[i % points.size()], Heading(i), 20.0f));
+        benchmark::DoNotOptimize(
+            engine::Physics::Raycast(ours.GetEngine(), points[i % points.size()], Heading(i), 20.0f));
         ++i;
     }
 }
@@ -401,7 +404,7 @@ void BM_sphere_overlap(benchmark::State& state) {
     const auto points = QueryPoints();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Physics::SphereOverlap(points[i++ % points.size()], 2.0f));
+        benchmark::DoNotOptimize(engine::Physics::SphereOverlap(ours.GetEngine(), points[i++ % points.size()], 2.0f));
     }
 }
 BENCHMARK(BM_sphere_overlap);

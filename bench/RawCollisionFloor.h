@@ -23,11 +23,11 @@
 
 class RawCollisionFloor {
 public:
-    RawCollisionFloor() {
+    explicit RawCollisionFloor(engine::Engine& engine) : _engine(engine) {
         _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
         _world.setForceUpdateAllAabbs(false);
         std::map<const engine::SceneObject*, int> bodies;
-        for (engine::Collider* collider : engine::FindAll<engine::Collider>()) {
+        for (engine::Collider* collider : engine::FindAll<engine::Collider>(engine)) {
             const engine::Body* body = collider->Owner().GetInParents<engine::Body>();
             int number = 0;
             if (body != nullptr) {
@@ -88,7 +88,7 @@ public:
 
     // As many steps as the engine's frame of this length holds.
     void StepsOf(float frameSeconds) {
-        const double step = engine::Engine::Current().Clock().physicsStep;
+        const double step = _engine.Clock().physicsStep;
         _due += frameSeconds;
         while (_due >= step - 1e-9) {
             _due -= step;
@@ -100,6 +100,7 @@ public:
     int Touching() const { return _touching; }
 
 private:
+    engine::Engine& _engine;
     struct Copy {
         engine::Ref<engine::Collider> collider;
         std::unique_ptr<btCollisionShape> shape;

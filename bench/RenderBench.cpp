@@ -102,14 +102,14 @@ void BM_render_park_500_meshes_and_hud(benchmark::State& state) {
     engine::EngineRuntime runtime(engine, NESTWILD_ASSETS_DIR);
     std::string error;
     auto created = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME, error);
-    if (!created || runtime.LoadProjectSettings()) {
+    if (!created || !runtime.LoadProjectSettings()) {
         state.SkipWithError(error.empty() ? "project settings" : error.c_str());
         return;
     }
     engine::Renderer& renderer = *created;
     engine.AddSystem(std::move(created));
-    if (auto failure = runtime.Scenes().AddToActiveScene("park", ParkScene())) {
-        state.SkipWithError(failure->Text().c_str());
+    if (auto built = runtime.Scenes().AddToActiveScene(engine, "park", ParkScene()); !built) {
+        state.SkipWithError(built.Error().Text().c_str());
         return;
     }
     // The first frames load the font sizes and warm the shader caches.

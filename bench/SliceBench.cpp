@@ -131,17 +131,17 @@ public:
         _store.SetInt("IsStartMoneyCollected", 1);
         engine::App::SetPreferences(&_store);
         nestwild::boot::RegisterGameComponents(_runtime.Registry());
-        if (auto error = _runtime.LoadProjectSettings()) {
-            throw std::runtime_error(error->Text());
+        if (auto settings = _runtime.LoadProjectSettings(); !settings) {
+            throw std::runtime_error(settings.Error().Text());
         }
         Boot();
-        if (auto error = _runtime.Scenes().AddToActiveScene("bench crowd", Crowd(walkers))) {
-            throw std::runtime_error(error->Text());
+        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench crowd", Crowd(walkers)); !built) {
+            throw std::runtime_error(built.Error().Text());
         }
-        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>()) {
+        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>(_engine)) {
             machine->OpenMachine();
         }
-        for (engine::NavAgent* agent : engine::FindAll<engine::NavAgent>()) {
+        for (engine::NavAgent* agent : engine::FindAll<engine::NavAgent>(_engine)) {
             if (agent->Owner().Name().rfind("Visitor", 0) == 0) {
                 _walkers.push_back(agent);
             }
@@ -168,7 +168,7 @@ public:
         engine::RegisterUiComponents(engineTypes);
         engine::RegisterRenderComponents(engineTypes);
         int disabled = 0;
-        for (engine::Component* component : engine::FindAll<engine::Component>()) {
+        for (engine::Component* component : engine::FindAll<engine::Component>(_engine)) {
             if (engineTypes.Find(typeid(*component)) == nullptr) {
                 component->SetEnabled(false);
                 ++disabled;
@@ -200,7 +200,7 @@ public:
         }
         int open = 0;
         for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>()) {
+             engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
             open += zone->Owner().ActiveInTree() ? 1 : 0;
         }
         int components = 0;
@@ -212,6 +212,8 @@ public:
         state.counters["components"] = components;
     }
 
+    engine::Engine& GetEngine() { return _engine; }
+
 private:
     void Boot() {
         engine::SceneManager& scenes = _engine.Scenes();
@@ -221,7 +223,7 @@ private:
         scenes.ActivatePending();
         for (int frame = 0; frame < 600; ++frame) {
             _engine.Frame(FrameSeconds);
-            const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>();
+            const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>(_engine);
             if (scenes.ActiveSceneName() == "GameScene" && (curtain == nullptr || !curtain->Owner().ActiveInTree())) {
                 return;
             }
@@ -275,7 +277,7 @@ BENCHMARK(BM_slice_frame_game_components_disabled)
 // the crowd library's own crowd with a copy of its walkers walking on its navmesh.
 void BM_slice_frame_raw_bullet_detour(benchmark::State& state) {
     SlicePark park(static_cast<int>(state.range(0)));
-    RawCollisionFloor collisions;
+    RawCollisionFloor collisions(park.GetEngine());
     engine::Navigation& navigation = park.GetNavigation();
     RawCrowdFloor crowd(*navigation.Crowd(), navigation.Settings().maxAgentRadius, &SlicePark::RandomPoint);
     for (auto _ : state) {

@@ -34,24 +34,22 @@ int AssetCheck::Run(std::ostream& out) {
     engine::Engine engine;
     GameSetup setup(engine, _options);
     engine::EngineRuntime& runtime = setup.Runtime();
-    if (auto error = runtime.LoadProjectSettings()) {
-        out << error->Text() << "\n";
+    if (engine::Result<void, engine::LoadError> settings = runtime.LoadProjectSettings(); !settings) {
+        out << settings.Error().Text() << "\n";
         return 1;
     }
     int problems = 0;
     const std::vector<std::string> templates = JsonNames(runtime.AssetsRoot() / "templates");
     for (const std::string& name : templates) {
-        engine::LoadError error;
-        if (runtime.Templates().Find(name, &error) == nullptr) {
-            out << error.Text() << "\n";
+        if (auto plan = runtime.Templates().Find(name); !plan) {
+            out << plan.Error().Text() << "\n";
             ++problems;
         }
     }
     const std::vector<std::string> scenes = JsonNames(runtime.AssetsRoot() / "scenes");
     for (const std::string& name : scenes) {
-        engine::BuildPlan plan;
-        if (auto error = runtime.Scenes().Load(name, plan)) {
-            out << error->Text() << "\n";
+        if (auto plan = runtime.Scenes().Load(name); !plan) {
+            out << plan.Error().Text() << "\n";
             ++problems;
         }
     }

@@ -64,12 +64,13 @@ bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwi
 
 } // namespace
 
-Autoplay::Autoplay(engine::ScriptedInput& input, std::ostream& out) : _input(input), _out(out) {}
+Autoplay::Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out)
+    : _engine(engine), _input(input), _out(out) {}
 
 const nestwild::characters::Player* Autoplay::Hero() {
     const Player* hero = _hero.Get();
     if (hero == nullptr || !hero->Owner().ActiveInTree()) {
-        _hero = engine::FindFirst<Player>();
+        _hero = engine::FindFirst<Player>(_engine);
         hero = _hero.Get();
     }
     return hero;
@@ -77,6 +78,7 @@ const nestwild::characters::Player* Autoplay::Hero() {
 
 void Autoplay::BeforeFrame() {
     const Player* hero = Hero();
+    _heroFound = hero != nullptr;
     if (hero == nullptr) {
         LiftThumb();
         _goal.reset();
@@ -105,8 +107,8 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>();
-    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>()) {
+    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>(_engine);
+    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>(_engine)) {
         const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
         if (item != nullptr && IsLyingInAGiver(*item, givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
@@ -115,7 +117,7 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins() > 0) {
         for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>()) {
+             engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }
@@ -203,7 +205,7 @@ void Autoplay::LiftThumb() {
 
 void Autoplay::AfterFrame() {
     // A little slack: sixty frames of 1/60 s add up to a hair under a second.
-    if (engine::Time::SinceStart() + 1e-6 >= _nextReport) {
+    if (_engine.Time().SinceStart() + 1e-6 >= _nextReport) {
         Report();
         _nextReport += ReportEvery;
     }
@@ -211,7 +213,7 @@ void Autoplay::AfterFrame() {
 
 void Autoplay::Report() const {
     int built = 0;
-    const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>();
+    const std::vector<nestwild::machines::Machine*> machines = engine::FindAll<nestwild::machines::Machine>(_engine);
     for (const nestwild::machines::Machine* machine : machines) {
         built += machine->IsCreated() ? 1 : 0;
     }

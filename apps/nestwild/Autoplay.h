@@ -9,8 +9,9 @@
 #include <optional>
 
 namespace engine {
+class Engine;
 class ScriptedInput;
-}
+} // namespace engine
 namespace nestwild::characters {
 class Player;
 }
@@ -26,12 +27,14 @@ class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;
 
-    Autoplay(engine::ScriptedInput& input, std::ostream& out);
+    Autoplay(engine::Engine& engine, engine::ScriptedInput& input, std::ostream& out);
 
     // Before each frame: where to go, and the thumb's move for that frame.
     void BeforeFrame();
     // After each frame: the progress line once another 10 s have passed.
     void AfterFrame();
+    // The hero is in the park with nothing to pick up and nothing to pay into.
+    bool Idle() const { return _heroFound && !_goal; }
 
 private:
     struct Goal {
@@ -53,11 +56,13 @@ private:
     bool Detouring(const engine::Vector3& hero);
     void Report() const;
 
+    engine::Engine& _engine;
     engine::ScriptedInput& _input;
     std::ostream& _out;
 
     engine::Ref<nestwild::characters::Player> _hero;
     std::optional<Goal> _goal;
+    bool _heroFound = false;
     std::int64_t _frame = 0;
     bool _thumbDown = false;
     int _framesDownUnheld = 0;

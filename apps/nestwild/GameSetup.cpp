@@ -34,22 +34,23 @@ void GameSetup::PrepareFreshStart() {
 }
 
 bool GameSetup::Start() {
-    if (auto error = _runtime.LoadProjectSettings()) {
-        engine::Log::EngineError(error->Text());
+    if (engine::Result<void, engine::LoadError> settings = _runtime.LoadProjectSettings(); !settings) {
+        engine::Log::EngineError(settings.Error().Text());
         return false;
     }
     // Queued, then woken at once by the activation step of the frame loop: the
     // entry component starts loading the game scene while the first scene wakes,
     // and LoadSceneNow would drop a load started from inside it. A scene that
     // cannot be built is reported by the scene manager itself.
-    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    engine::SceneManager& scenes = _runtime.GetEngine().Scenes();
     if (scenes.LoadScene(FirstScene)->Failed()) {
         return false;
     }
     scenes.ActivatePending();
     // The entry component starts the game while the first scene wakes (services,
     // curtain, the game scene behind it); without one nothing would ever happen.
-    nestwild::boot::GameBootstrapper* bootstrapper = engine::FindFirst<nestwild::boot::GameBootstrapper>();
+    nestwild::boot::GameBootstrapper* bootstrapper =
+        engine::FindFirst<nestwild::boot::GameBootstrapper>(_runtime.GetEngine());
     if (bootstrapper == nullptr) {
         engine::Log::EngineError(std::string("scenes/") + FirstScene +
                                  ".json: no active GameBootstrapper, so the game cannot start");

@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include "Autoplay.h"
+#include "AutoplayRecord.h"
 #include "GameSetup.h"
 #include "KillSwitchStore.h"
 #include "RunServices.h"
@@ -89,20 +90,34 @@ int HeadlessRun::Run() {
     if (!services.Ready()) {
         return 1;
     }
+    // The record spans the whole run, so a developer wipe does not lose what came before it.
+    std::optional<AutoplayRecord> record;
+    if (_options.autoplay) {
+        record.emplace(_out, FrameTime);
+    }
     // A developer wipe ends one game and starts the next on the same frame count.
     int frame = 0;
-    for (;;) {
-        const Ending ending = RunGame(services, screenshots, frames, frame);
-        if (ending != Ending::FRESH_START) {
-            return ending == Ending::FAILED ? 1 : 0;
+    Ending ending = Ending::FRESH_START;
+    while (ending == Ending::FRESH_START) {
+        ending = RunGame(services, screenshots, frames, frame, record ? &*record : nullptr);
+        if (ending == Ending::FRESH_START) {
+            GameSetup::PrepareFreshStart();
         }
-        GameSetup::PrepareFreshStart();
     }
+    if (ending == Ending::FAILED) {
+        return 1;
+    }
+    std::string error;
+    if (record && _options.timelinePath && !record->Write(*_options.timelinePath, error)) {
+        engine::Log::EngineError(error);
+        return 1;
+    }
+    return 0;
 }
 
 HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
                                          const std::multimap<std::int64_t, std::string>& screenshots, int frames,
-                                         int& frame) {
+                                         int& frame, AutoplayRecord* record) {
     Ending ending = Ending::DONE;
     // The context outlives the engine, whose renderer frees its GL objects in it.
     std::unique_ptr<engine::RenderSurface> surface = screenshots.empty() ? nullptr : OpenOffscreen();
@@ -113,7 +128,7 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
     }
     std::optional<Autoplay> autoplay;
     if (_options.autoplay) {
-        autoplay.emplace(setup.Runtime().Scripted(), _out);
+        autoplay.emplace(engine, setup.Runtime().Scripted(), _out);
     }
     if (!setup.Start()) {
         ending = Ending::FAILED;
@@ -126,22 +141,29 @@ HeadlessRun::Ending HeadlessRun::RunGame(RunServices& services,
         if (autoplay) {
             autoplay->BeforeFrame();
         }
-        if (services.KillSwitch() != nullptr && frame == *_options.killAtFrame) {
+        if (services.KillSwitch() != nullptr && _options.killAtFrame == frame) {
             services.KillSwitch()->Arm();
         }
         engine.Frame(FrameTime);
         if (autoplay) {
             autoplay->AfterFrame();
+            record->AfterFrame(engine, autoplay->Idle());
         }
         // Already logged where it happened; a half-built park does not run on.
         if (!engine.LoadFailure().empty()) {
             ending = Ending::FAILED;
         } else if (engine::App::TakeFreshStartRequest()) {
             ending = Ending::FRESH_START;
+        } else if (record != nullptr && _options.untilComplete && record->ParkComplete()) {
+            ++frame;
+            break;
         }
     }
+    if (ending == Ending::DONE && record != nullptr) {
+        record->Finish(engine);
+    }
     if (ending == Ending::DONE && _options.stateHash) {
-        _finalStateHash = StateHash::OfRunningGame().Hex();
+        _finalStateHash = StateHash::OfGame(engine).Hex();
         _out << "state-hash " << *_finalStateHash << "\n";
     }
     // Armed, and nothing was committed after: the kill comes where the run ends.

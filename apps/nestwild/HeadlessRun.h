@@ -2,6 +2,7 @@
 
 #include "Options.h"
 
+class AutoplayRecord;
 class RunServices;
 
 #include <cstdint>
@@ -29,8 +30,10 @@ private:
     enum class Ending { DONE, FAILED, FRESH_START };
 
     // One game on a fresh engine, from `frame` on; leaves `frame` where it stopped.
+    // With autoplay, `record` follows every frame and ends the game at park complete
+    // when --until-complete asks for it.
     Ending RunGame(RunServices& services, const std::multimap<std::int64_t, std::string>& screenshots, int frames,
-                   int& frame);
+                   int& frame, AutoplayRecord* record);
     int FrameBudget() const;
     // The frame that starts at the given simulated time.
     static std::int64_t FrameAt(float seconds);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -45,19 +46,64 @@ std::optional<TimedScreenshot> ParseScreenshot(const std::string& text) {
     return shot;
 }
 
-} // namespace
+// Reads the arguments one option at a time; the first bad one stops the parse.
+class OptionReader {
+public:
+    explicit OptionReader(const std::vector<std::string>& arguments) : _arguments(arguments) {}
 
-std::optional<Options> Options::Parse(const std::vector<std::string>& arguments, std::string& error) {
-    Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                error = argument + " needs " + what;
-                return nullptr;
+    engine::Result<Options, std::string> ReadAll() {
+        Options options;
+        while (_next < _arguments.size()) {
+            if (engine::Result<void, std::string> read = ReadOne(options); !read) {
+                return engine::Failure(std::move(read).Error());
             }
-            return &arguments[++i];
-        };
+        }
+        return RefuseOrphans(std::move(options));
+    }
+
+private:
+    using Text = engine::Result<const std::string*, std::string>;
+    using Read = engine::Result<void, std::string>;
+
+    static engine::Failure<std::string> Refuse(std::string why) { return engine::Failure(std::move(why)); }
+
+    // Options of the autoplay and of the report mean nothing without them.
+    static engine::Result<Options, std::string> RefuseOrphans(Options options) {
+        if ((options.timelinePath || options.untilComplete) && !options.autoplay) {
+            return Refuse("--timeline and --until-complete need --autoplay");
+        }
+        if ((options.runs || options.jobs || options.patchPath || options.chartsDir) && !options.reportDir) {
+            return Refuse("--runs, --jobs, --patch and --charts need --report");
+        }
+        return options;
+    }
+
+    // The value after the option; "<option> needs <what>" when the line ends first.
+    Text Value(const std::string& option, const char* what) {
+        if (_next >= _arguments.size()) {
+            return Refuse(option + " needs " + what);
+        }
+        return &_arguments[_next++];
+    }
+
+    // A whole number at least `least`, or `invalid`.
+    template <class Number>
+    Read WholeNumber(const std::string& option, const char* what, Number least, const std::string& invalid,
+                     std::optional<Number>& into) {
+        Text text = Value(option, what);
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        Number number = 0;
+        if (!ParseNumber(**text, number) || number < least) {
+            return Refuse(invalid);
+        }
+        into = number;
+        return {};
+    }
+
+    Read ReadOne(Options& options) {
+        const std::string& argument = _arguments[_next++];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--check-assets") {
@@ -70,91 +116,145 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             options.autoplay = true;
         } else if (argument == "--state-hash") {
             options.stateHash = true;
-        } else if (argument == "--frames") {
-            const std::string* text = value("a number of frames");
-            int frames = 0;
-            if (text == nullptr || !ParseNumber(*text, frames) || frames < 0) {
-                error = error.empty() ? "--frames needs a whole number of at least 0" : error;
-                return std::nullopt;
-            }
-            options.frames = frames;
-        } else if (argument == "--seconds") {
-            const std::string* text = value("a number of seconds");
-            float seconds = 0.0f;
-            if (text == nullptr || !ParseSeconds(*text, seconds)) {
-                error = error.empty() ? "--seconds needs a number of seconds " + SecondsRange : error;
-                return std::nullopt;
-            }
-            options.seconds = seconds;
-        } else if (argument == "--seed") {
-            const std::string* text = value("a number");
-            std::uint64_t seed = 0;
-            if (text == nullptr || !ParseNumber(*text, seed)) {
-                error = error.empty() ? "--seed needs a whole number" : error;
-                return std::nullopt;
-            }
-            options.seed = seed;
-        } else if (argument == "--save") {
-            const std::string* text = value("a file path");
-            if (text == nullptr || text->empty()) {
-                // An empty path would open a store that vanishes with the run.
-                error = error.empty() ? "--save needs a file path" : error;
-                return std::nullopt;
-            }
-            options.savePath = *text;
-        } else if (argument == "--assets") {
-            const std::string* text = value("a folder");
-            if (text == nullptr) {
-                return std::nullopt;
-            }
-            options.assetsRoot = *text;
-        } else if (argument == "--culture") {
-            const std::string* text = value("a culture such as de-DE");
-            if (text == nullptr) {
-                return std::nullopt;
-            }
-            if (!engine::NumberFormat::IsKnownCulture(*text)) {
-                error = "--culture needs a known culture such as de-DE, not '" + *text + "'";
-                return std::nullopt;
-            }
-            options.culture = *text;
-        } else if (argument == "--window") {
-            const std::string* text = value("a size such as 540x960");
-            auto size = text != nullptr ? ParseSize(*text) : std::nullopt;
-            if (!size) {
-                error = error.empty() ? "--window needs a size such as 540x960" : error;
-                return std::nullopt;
-            }
-            options.windowSize = size;
-        } else if (argument == "--kill-at-frame") {
-            const std::string* text = value("a frame number");
-            int frame = 0;
-            if (text == nullptr || !ParseNumber(*text, frame) || frame < 0) {
-                error = error.empty() ? "--kill-at-frame needs a whole number of at least 0" : error;
-                return std::nullopt;
-            }
-            options.killAtFrame = frame;
         } else if (argument == "--no-vsync") {
             options.vsync = false;
-        } else if (argument == "--screenshot-at") {
-            const std::string* text = value("a time and a file, such as 2.5:shot.png");
-            auto shot = text != nullptr ? ParseScreenshot(*text) : std::nullopt;
-            if (!shot) {
-                error = error.empty()
-                            ? "--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png"
-                            : error;
-                return std::nullopt;
-            }
-            options.screenshots.push_back(std::move(*shot));
+        } else if (argument == "--until-complete") {
+            options.untilComplete = true;
+        } else if (argument == "--frames") {
+            return WholeNumber(argument, "a number of frames", 0, "--frames needs a whole number of at least 0",
+                               options.frames);
+        } else if (argument == "--kill-at-frame") {
+            return WholeNumber(argument, "a frame number", 0, "--kill-at-frame needs a whole number of at least 0",
+                               options.killAtFrame);
+        } else if (argument == "--seed") {
+            return WholeNumber<std::uint64_t>(argument, "a number", 0, "--seed needs a whole number", options.seed);
+        } else if (argument == "--runs" || argument == "--jobs") {
+            // Any whole number: the report itself names a count it cannot use.
+            return WholeNumber(argument, "a whole number", std::numeric_limits<int>::min(),
+                               argument + " needs a whole number", argument == "--runs" ? options.runs : options.jobs);
         } else {
-            error = "unknown option " + argument;
-            return std::nullopt;
+            return ReadWithText(argument, options);
         }
+        return {};
     }
-    return options;
+
+    Read ReadWithText(const std::string& argument, Options& options) {
+        if (argument == "--seconds") {
+            return Seconds(argument, options);
+        }
+        if (argument == "--save") {
+            return SavePath(argument, options);
+        }
+        if (argument == "--assets") {
+            Text text = Value(argument, "a folder");
+            if (!text) {
+                return Refuse(std::move(text).Error());
+            }
+            options.assetsRoot = **text;
+            return {};
+        }
+        if (argument == "--culture") {
+            return Culture(argument, options);
+        }
+        if (argument == "--window") {
+            return WindowSize(argument, options);
+        }
+        if (argument == "--screenshot-at") {
+            return Screenshot(argument, options);
+        }
+        if (argument == "--timeline" || argument == "--report" || argument == "--patch" || argument == "--charts") {
+            return ReportPath(argument, options);
+        }
+        return Refuse("unknown option " + argument);
+    }
+
+    Read ReportPath(const std::string& argument, Options& options) {
+        Text text = Value(argument, argument == "--report" ? "a folder" : "a file path");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        std::optional<std::string>& path = argument == "--timeline" ? options.timelinePath
+                                           : argument == "--report" ? options.reportDir
+                                           : argument == "--patch"  ? options.patchPath
+                                                                    : options.chartsDir;
+        path = **text;
+        return {};
+    }
+
+    Read Seconds(const std::string& argument, Options& options) {
+        Text text = Value(argument, "a number of seconds");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        float seconds = 0.0f;
+        if (!ParseSeconds(**text, seconds)) {
+            return Refuse("--seconds needs a number of seconds " + SecondsRange);
+        }
+        options.seconds = seconds;
+        return {};
+    }
+
+    Read SavePath(const std::string& argument, Options& options) {
+        Text text = Value(argument, "a file path");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        if ((*text)->empty()) {
+            // An empty path would open a store that vanishes with the run.
+            return Refuse("--save needs a file path");
+        }
+        options.savePath = **text;
+        return {};
+    }
+
+    Read Culture(const std::string& argument, Options& options) {
+        Text text = Value(argument, "a culture such as de-DE");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        if (!engine::NumberFormat::IsKnownCulture(**text)) {
+            return Refuse("--culture needs a known culture such as de-DE, not '" + **text + "'");
+        }
+        options.culture = **text;
+        return {};
+    }
+
+    Read WindowSize(const std::string& argument, Options& options) {
+        Text text = Value(argument, "a size such as 540x960");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        options.windowSize = ParseSize(**text);
+        if (!options.windowSize) {
+            return Refuse("--window needs a size such as 540x960");
+        }
+        return {};
+    }
+
+    Read Screenshot(const std::string& argument, Options& options) {
+        Text text = Value(argument, "a time and a file, such as 2.5:shot.png");
+        if (!text) {
+            return Refuse(std::move(text).Error());
+        }
+        std::optional<TimedScreenshot> shot = ParseScreenshot(**text);
+        if (!shot) {
+            return Refuse("--screenshot-at needs a time " + SecondsRange + " and a file, such as 2.5:shot.png");
+        }
+        options.screenshots.push_back(std::move(*shot));
+        return {};
+    }
+
+    const std::vector<std::string>& _arguments;
+    std::size_t _next = 0;
+};
+
+} // namespace
+
+engine::Result<Options, std::string> Options::Parse(const std::vector<std::string>& arguments) {
+    return OptionReader(arguments).ReadAll();
 }
 
-bool Options::CheckScreenshotPaths(std::string& error) const {
+engine::Result<void, std::string> Options::CheckScreenshotPaths() const {
     namespace fs = std::filesystem;
     for (const TimedScreenshot& shot : screenshots) {
         const fs::path path(shot.path);
@@ -169,11 +269,10 @@ bool Options::CheckScreenshotPaths(std::string& error) const {
             fs::remove(path, ignored);
         }
         if (!writable) {
-            error = "--screenshot-at: cannot write a picture to '" + shot.path + "'";
-            return false;
+            return engine::Failure("--screenshot-at: cannot write a picture to '" + shot.path + "'");
         }
     }
-    return true;
+    return {};
 }
 
 std::string Options::Usage() {
@@ -192,6 +291,14 @@ std::string Options::Usage() {
            "  --assets DIR      folder with project.json, scenes/ and templates/\n"
            "  --check-assets    validate every scene and template (stored keys included), one line per problem\n"
            "  --culture NAME    culture of shown numbers, such as de-DE (default: the device's)\n"
+           "  --timeline FILE   with --autoplay: write its timeline and milestones to FILE (JSON)\n"
+           "  --until-complete  with --autoplay: end the run once the whole park is built\n"
+           "  --report DIR      economy report: many seeded autoplays, CSV files and a page of charts in DIR\n"
+           "    --runs N        number of runs (default 32), seeds FIRST..FIRST+N-1 (--seed FIRST, default 1)\n"
+           "    --jobs J        runs at once (default: every core this process may use)\n"
+           "    --seconds S     simulated seconds per run (default 2400), or until the park is complete\n"
+           "    --patch FILE    JSON Patch over the scenes and templates; patched and unpatched runs side by side\n"
+           "    --charts DIR    folder with the chart library's uPlot.iife.min.js and uPlot.min.css\n"
            "  --kill-at-frame N for the kill test: SIGKILL after the first commit from frame N on\n"
            "  --help            this text\n";
 }

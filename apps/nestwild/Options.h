@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,14 +43,26 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     bool vsync = true;
     std::vector<TimedScreenshot> screenshots;
+    // Autoplay only: its per-second timeline and milestones as a JSON record in
+    // this file, and whether the run ends as soon as the whole park is built.
+    std::optional<std::string> timelinePath;
+    bool untilComplete = false;
+    // The economy report: seeded autoplays in child processes, CSV and a page of
+    // charts in this folder. Counts are checked by the report, which names them.
+    std::optional<std::string> reportDir;
+    std::optional<int> runs;
+    std::optional<int> jobs;
+    std::optional<std::string> patchPath;
+    // Where the chart library's built files are; none: where scripts/deps.sh puts them.
+    std::optional<std::string> chartsDir;
     // For the kill test: from this frame on (headless) the process kills itself
     // right after the next commit of the store, or at the end of the run.
     std::optional<int> killAtFrame;
 
-    // Parses argv; on a bad option answers nullopt with `error` set.
-    static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);
+    // Parses argv; a bad option is refused with what it needs.
+    static engine::Result<Options, std::string> Parse(const std::vector<std::string>& arguments);
     // Makes the folders of the timed screenshots and checks that a file can be
     // written in each, so a long run never ends having silently taken nothing.
-    bool CheckScreenshotPaths(std::string& error) const;
+    engine::Result<void, std::string> CheckScreenshotPaths() const;
     static std::string Usage();
 };

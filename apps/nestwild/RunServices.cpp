@@ -22,10 +22,10 @@ RunServices::RunServices(const Options& options) {
     }
     const std::filesystem::path path =
         options.savePath ? std::filesystem::path(*options.savePath) : engine::SqlitePreferencesStore::DefaultPath();
-    engine::StoreLock::Outcome outcome = engine::StoreLock::Outcome::UNAVAILABLE;
-    std::string reason;
-    _lock = engine::StoreLock::Take(path, outcome, reason);
-    if (outcome == engine::StoreLock::Outcome::HELD_ELSEWHERE) {
+    auto lock = engine::StoreLock::Take(path);
+    if (lock) {
+        _lock = std::move(lock).Value();
+    } else if (lock.Error().obstacle == engine::StoreLock::Obstacle::HELD_ELSEWHERE) {
         engine::Log::EngineError("The save '" + path.string() + "' is in use by another running game (" +
                                  engine::StoreLock::PathFor(path).string() + " is locked); quitting");
         return;

@@ -28,8 +28,8 @@ long long Millimetres(float metres) {
     return std::llround(static_cast<double>(metres) * 1000.0);
 }
 
-template <class T> void ForEachComponent(const std::function<void(const T&)>& visit) {
-    engine::ForEachRoot([&](engine::SceneObject& root) {
+template <class T> void ForEachComponent(engine::Engine& engine, const std::function<void(const T&)>& visit) {
+    engine::ForEachRoot(engine, [&](engine::SceneObject& root) {
         for (const T* component : root.GetAllInChildren<T>(true)) {
             visit(*component);
         }
@@ -38,23 +38,23 @@ template <class T> void ForEachComponent(const std::function<void(const T&)>& vi
 
 } // namespace
 
-StateHash StateHash::OfRunningGame() {
+StateHash StateHash::OfGame(engine::Engine& engine) {
     StateHash hash;
     const IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
     hash.AddLine("coins " + std::to_string(variables != nullptr ? variables->CoinsCount() : 0));
-    ForEachComponent<Machine>([&](const Machine& machine) {
+    ForEachComponent<Machine>(engine, [&](const Machine& machine) {
         hash.AddLine("machine " + machine.Owner().Name() + " open=" + std::to_string(machine.IsOpen()) +
                      " created=" + std::to_string(machine.IsCreated()));
     });
-    ForEachComponent<MachineActivator>([&](const MachineActivator& activator) {
+    ForEachComponent<MachineActivator>(engine, [&](const MachineActivator& activator) {
         hash.AddLine("paid " + activator.Owner().Name() + " " + std::to_string(activator.CurrentSum()));
     });
-    ForEachComponent<Player>([&](const Player& hero) {
+    ForEachComponent<Player>(engine, [&](const Player& hero) {
         const glm::vec3 position = hero.GetTransform().Position();
         hash.AddLine("hero " + std::to_string(Millimetres(position.x)) + " " + std::to_string(Millimetres(position.y)) +
                      " " + std::to_string(Millimetres(position.z)));
     });
-    ForEachComponent<ItemsCollection>([&](const ItemsCollection& collection) {
+    ForEachComponent<ItemsCollection>(engine, [&](const ItemsCollection& collection) {
         hash.AddLine("items " + collection.Owner().Name() + " " + std::to_string(collection.Count()));
     });
     return hash;

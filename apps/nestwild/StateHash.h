@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Engine;
+} // namespace engine
+
 // A digest of what a seeded run must reproduce exactly: the coins, every
 // machine's open and built flags, every purchase zone's paid sum, the hero's
 // position to the millimetre and the item count of every collection, active or
@@ -11,7 +15,7 @@
 class StateHash {
 public:
     // The state of the scenes that run now.
-    static StateHash OfRunningGame();
+    static StateHash OfGame(engine::Engine& engine);
 
     std::uint64_t Value() const;
     // Sixteen hexadecimal digits.

@@ -109,7 +109,7 @@ WindowRun::Ending WindowRun::RunGame(engine::RenderSurface& window, std::int64_t
     std::vector<engine::WindowEvent> events;
     float frameTime = FirstFrame;
     auto last = Clock::now();
-    for (; ending == Ending::DONE && frame < frameBudget && engine::Time::UnscaledSinceStart() < secondsBudget;
+    for (; ending == Ending::DONE && frame < frameBudget && engine.Time().UnscaledSinceStart() < secondsBudget;
          ++frame) {
         events.clear();
         window.PollEvents(events);
@@ -118,8 +118,8 @@ WindowRun::Ending WindowRun::RunGame(engine::RenderSurface& window, std::int64_t
         if (Deliver(events, input, renderer)) {
             break;
         }
-        std::erase_if(pending, [](const TimedScreenshot& shot) {
-            if (shot.seconds > engine::Time::UnscaledSinceStart() + 1e-4) {
+        std::erase_if(pending, [&engine](const TimedScreenshot& shot) {
+            if (shot.seconds > engine.Time().UnscaledSinceStart() + 1e-4) {
                 return false;
             }
             engine::Screenshot::Capture(shot.path);

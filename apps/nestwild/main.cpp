@@ -1,6 +1,7 @@
 #include "AssetCheck.h"
 #include "HeadlessRun.h"
 #include "Options.h"
+#include "ReportCommand.h"
 #include "WindowRun.h"
 
 #include <cstdlib>
@@ -19,22 +20,25 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<Options> options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    engine::Result<Options, std::string> options = Options::Parse(arguments);
     if (!options) {
-        std::cerr << "nestwild: " << error << "\n\n" << Options::Usage();
+        std::cerr << "nestwild: " << options.Error() << "\n\n" << Options::Usage();
         return 2;
     }
     if (options->help) {
         std::cout << Options::Usage();
         return 0;
     }
-    if (!options->CheckScreenshotPaths(error)) {
-        std::cerr << "nestwild: " << error << "\n";
+    if (engine::Result<void, std::string> writable = options->CheckScreenshotPaths(); !writable) {
+        std::cerr << "nestwild: " << writable.Error() << "\n";
         return 2;
     }
     if (options->checkAssets) {
         return AssetCheck(*options).Run(std::cout);
+    }
+    if (options->reportDir) {
+        return RunReportCommand(*options, arguments);
     }
     // The autoplay player drives the scripted input of a headless run, and the
     // kill test counts the frames of one.

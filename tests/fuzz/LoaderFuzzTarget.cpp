@@ -1,5 +1,6 @@
 // Scene and template text from the fuzzer through the loader's three stages:
-// parse, validate against the game's real components and templates, and build
+// parse, validate against the game's real components, templates and scene rules
+// (stored keys, prices), and build
 // the scene held (as a scene load does before it wakes anything). Whatever the
 // text, the loader answers with one error line or with objects; it never
 // crashes, never reaches an assertion and never writes two lines for one error.
@@ -7,9 +8,10 @@
 #include "boot/GameModule.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Result.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Scene.h"
-#include "engine/data/BuildPlan.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TemplateCatalogue.h"
@@ -17,7 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,14 +32,15 @@ struct LoaderRig {
     LoaderRig() {
         engine::Log::SetConsoleOutput(false);
         nestwild::boot::RegisterGameComponents(runtime.Registry());
-        if (runtime.LoadProjectSettings()) {
+        nestwild::boot::InstallGameLoadChecks(runtime.Templates().Validator());
+        if (!runtime.LoadProjectSettings()) {
             __builtin_trap();
         }
     }
 };
 
-void ExpectOneLine(const std::optional<engine::LoadError>& error) {
-    if (error && error->Text().find('\n') != std::string::npos) {
+template <class T> void ExpectOneLine(const engine::Result<T, engine::LoadError>& result) {
+    if (!result && result.Error().Text().find('\n') != std::string::npos) {
         __builtin_trap();
     }
 }
@@ -49,13 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static LoaderRig& rig = *new LoaderRig();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     {
-        engine::Scene scene("Fuzz");
+        engine::Scene scene(rig.engine, "Fuzz");
         ExpectOneLine(rig.runtime.Scenes().BuildTextHeld("scenes/Fuzz.json", text, scene));
     }
-    engine::JsonDocument document;
-    if (!engine::JsonDocument::Parse("templates/Fuzz.json", text, document)) {
-        engine::BuildPlan plan;
-        ExpectOneLine(rig.runtime.Templates().Validator().ValidateTemplate(document, plan));
+    auto document = engine::JsonDocument::Parse("templates/Fuzz.json", text);
+    if (document) {
+        ExpectOneLine(rig.runtime.Templates().Validator().ValidateTemplate(*document));
     }
     return 0;
 }

@@ -79,7 +79,7 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    Write(name, Kind::TRIGGER).triggerFrame = Time::FrameCount();
+    Write(name, Kind::TRIGGER).triggerFrame = Time().FrameCount();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -88,7 +88,7 @@ void Animator::ResetTrigger(std::string_view name) {
 
 bool Animator::GetTrigger(std::string_view name) const {
     const Parameter* parameter = Find(name, Kind::TRIGGER);
-    return parameter != nullptr && parameter->triggerFrame == Time::FrameCount();
+    return parameter != nullptr && parameter->triggerFrame == Time().FrameCount();
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

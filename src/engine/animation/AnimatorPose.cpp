@@ -36,7 +36,7 @@ void AnimatorPose::OnAfterUpdate() {
     if (_blendSeconds <= 0.0f) {
         _weight = goal;
     } else {
-        _weight = MoveTowards(_weight, goal, Time::DeltaTime() / _blendSeconds);
+        _weight = MoveTowards(_weight, goal, Time().DeltaTime() / _blendSeconds);
     }
     if (_weight != _appliedWeight) {
         Apply();

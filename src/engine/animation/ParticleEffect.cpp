@@ -57,7 +57,7 @@ void ParticleEffect::Start() {
     _playing = true;
     // Time since start is fixed for the whole frame, so the effect's age reads
     // the same in every step of the frame it was played in.
-    _playedAt = Time::SinceStart();
+    _playedAt = Time().SinceStart();
 }
 
 void ParticleEffect::Stop() {
@@ -65,7 +65,7 @@ void ParticleEffect::Stop() {
 }
 
 double ParticleEffect::Elapsed() const {
-    return Time::SinceStart() - _playedAt;
+    return Time().SinceStart() - _playedAt;
 }
 
 bool ParticleEffect::IsPlaying() const {

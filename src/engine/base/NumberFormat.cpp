@@ -82,7 +82,7 @@ CultureFormatters& FormattersOf(std::string_view culture) {
     return *found->second;
 }
 
-CultureFormatters& Current() {
+CultureFormatters& CultureInUse() {
     FormatState& state = TheFormatState();
     if (state.current == nullptr) {
         if (state.culture.empty()) {
@@ -206,12 +206,12 @@ std::string NumberFormat::Format(float value, std::string_view pattern) {
     if (pattern.empty()) {
         return ToText(value);
     }
-    const UNumberFormat* format = PatternFormatter(Current(), pattern);
+    const UNumberFormat* format = PatternFormatter(CultureInUse(), pattern);
     return format != nullptr ? FormatWith(format, value) : ToText(value);
 }
 
 std::string NumberFormat::ToText(float value) {
-    const UNumberFormat* format = TextFormatter(Current());
+    const UNumberFormat* format = TextFormatter(CultureInUse());
     if (format == nullptr) {
         // Only without ICU's data: the digits are still right, the separator may not be.
         std::array<char, 64> digits{};
@@ -223,7 +223,7 @@ std::string NumberFormat::ToText(float value) {
 }
 
 std::optional<float> NumberFormat::Parse(std::string_view text, std::string_view culture) {
-    CultureFormatters& formatters = culture.empty() ? Current() : FormattersOf(CultureOfLocale(culture));
+    CultureFormatters& formatters = culture.empty() ? CultureInUse() : FormattersOf(CultureOfLocale(culture));
     const UNumberFormat* parser = Parser(formatters);
     const std::vector<UChar> utf16 = ToUtf16(text);
     if (parser == nullptr || utf16.empty()) {
@@ -243,7 +243,7 @@ std::optional<float> NumberFormat::Parse(std::string_view text, std::string_view
 }
 
 const std::string& NumberFormat::Culture() {
-    Current();
+    CultureInUse();
     return TheFormatState().culture;
 }
 

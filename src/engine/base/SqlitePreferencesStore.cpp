@@ -19,14 +19,10 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-struct SqlitePreferencesStore::OpenFailure {
-    // Damage means the file's content is unusable and may be moved aside; anything
-    // else (no folder, no permission, locked, disk errors) leaves the file alone.
-    bool damaged = false;
-    std::string reason;
-};
-
 namespace {
+
+using OpenFailure = SqlitePreferencesStore::OpenFailure;
+using Opened = Result<void, OpenFailure>;
 
 constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS preferences ("
                                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value"
@@ -73,31 +69,28 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 // sqlite3_open_v2 accepts any file; damage shows at the first statement that
 // reads a page, so the whole file is walked once before it is trusted.
-bool CheckIntegrity(sqlite3* database, std::string& reason, bool& damaged) {
+Failure<OpenFailure> Failed(sqlite3* database, int code) {
+    return Failure(OpenFailure{IsDamage(code), Describe(database, code)});
+}
+
+Opened CheckIntegrity(sqlite3* database) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &raw, nullptr);
     if (code != SQLITE_OK) {
-        reason = Describe(database, code);
-        damaged = IsDamage(code);
         sqlite3_finalize(raw);
-        return false;
+        return Failed(database, code);
     }
     code = sqlite3_step(raw);
-    bool healthy = false;
+    Opened verdict = code == SQLITE_ROW ? Opened() : Opened(Failed(database, code));
     if (code == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        std::string verdict = text != nullptr ? text : "";
-        healthy = verdict == "ok";
-        if (!healthy) {
-            reason = "integrity check failed: " + verdict;
-            damaged = true;
+        const std::string said = text != nullptr ? text : "";
+        if (said != "ok") {
+            verdict = Failure(OpenFailure{true, "integrity check failed: " + said});
         }
-    } else {
-        reason = Describe(database, code);
-        damaged = IsDamage(code);
     }
     sqlite3_finalize(raw);
-    return healthy;
+    return verdict;
 }
 
 // Looks at the first bytes before SQLite opens the file, because opening is not
@@ -159,14 +152,12 @@ std::string UriOf(const fs::path& path, std::string_view query) {
     return uri;
 }
 
-bool Execute(sqlite3* database, const char* sql, std::string& reason, bool& damaged) {
-    int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+Opened Execute(sqlite3* database, const char* sql) {
+    const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
-        reason = Describe(database, code);
-        damaged = IsDamage(code);
-        return false;
+        return Failed(database, code);
     }
-    return true;
+    return {};
 }
 
 bool Exists(const fs::path& path) {
@@ -217,15 +208,16 @@ void SqlitePreferencesStore::FinalizeStatement::operator()(sqlite3_stmt* stateme
 }
 
 std::unique_ptr<PreferencesStore> SqlitePreferencesStore::Open(const fs::path& path) {
-    OpenFailure failure;
     const bool readOnly = IsReadOnlyPlace(path);
-    if (auto store = Connect(path, readOnly, failure)) {
+    Result<std::unique_ptr<SqlitePreferencesStore>, OpenFailure> first = Connect(path, readOnly);
+    if (first) {
         if (readOnly) {
             Log::EngineError("Preferences store " + Quoted(path) +
                              " cannot be written: playing from it, progress will not be saved");
         }
-        return store;
+        return std::move(first).Value();
     }
+    const OpenFailure& failure = first.Error();
     if (!failure.damaged) {
         return InMemory(path, "cannot be opened (" + failure.reason + ")");
     }
@@ -235,14 +227,14 @@ std::unique_ptr<PreferencesStore> SqlitePreferencesStore::Open(const fs::path& p
         return InMemory(path, "is unreadable (" + failure.reason + ") and could not be moved aside (" +
                                   moveError.message() + ")");
     }
-    OpenFailure retry;
-    if (auto store = Connect(path, false, retry)) {
+    Result<std::unique_ptr<SqlitePreferencesStore>, OpenFailure> retry = Connect(path, false);
+    if (retry) {
         Log::EngineError("Preferences store " + Quoted(path) + " is unreadable (" + failure.reason + "); moved it to " +
                          Quoted(aside) + " and started a fresh store");
-        return store;
+        return std::move(retry).Value();
     }
     return InMemory(path, "is unreadable (" + failure.reason + "), was moved to " + Quoted(aside) +
-                              ", and a fresh store could not be started (" + retry.reason + ")");
+                              ", and a fresh store could not be started (" + retry.Error().reason + ")");
 }
 
 fs::path SqlitePreferencesStore::DefaultPath() {
@@ -259,8 +251,9 @@ fs::path SqlitePreferencesStore::DefaultPath() {
     return fs::path("nestwild") / "preferences.db";
 }
 
-SqlitePreferencesStore::Database SqlitePreferencesStore::OpenDatabase(const fs::path& path, bool readOnly,
-                                                                      OpenFailure& failure) {
+Result<SqlitePreferencesStore::Database, OpenFailure> SqlitePreferencesStore::OpenDatabase(const fs::path& path,
+                                                                                           bool readOnly) {
+    OpenFailure failure;
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                       (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Read-only, SQLite still wants the -shm beside a WAL file, which a read-only
@@ -271,8 +264,7 @@ SqlitePreferencesStore::Database SqlitePreferencesStore::OpenDatabase(const fs::
         const int code = sqlite3_open_v2(UriOf(path, query).c_str(), &raw, flags, nullptr);
         Database database(raw);
         if (code != SQLITE_OK) {
-            failure = {IsDamage(code), Describe(raw, code)};
-            return nullptr;
+            return Failed(raw, code);
         }
         // Another process (a backup, a second look at the file) may hold a lock for
         // a moment; waiting for it beats failing the write.
@@ -283,46 +275,50 @@ SqlitePreferencesStore::Database SqlitePreferencesStore::OpenDatabase(const fs::
         }
         failure = {false, Describe(raw, probe)};
     }
-    return nullptr;
+    return Failure(std::move(failure));
 }
 
-std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Connect(const fs::path& path, bool readOnly,
-                                                                        OpenFailure& failure) {
+Result<std::unique_ptr<SqlitePreferencesStore>, OpenFailure> SqlitePreferencesStore::Connect(const fs::path& path,
+                                                                                             bool readOnly) {
     std::error_code error;
     if (path.has_parent_path() && !readOnly) {
         fs::create_directories(path.parent_path(), error);
         if (error) {
-            failure = {false, "cannot create the folder " + Quoted(path.parent_path()) + ": " + error.message()};
-            return nullptr;
+            return Failure(
+                OpenFailure{false, "cannot create the folder " + Quoted(path.parent_path()) + ": " + error.message()});
         }
     }
     if (std::optional<std::string> damage = ExamineHeader(path)) {
-        failure = {true, *damage};
-        return nullptr;
+        return Failure(OpenFailure{true, *damage});
     }
-    Database database = OpenDatabase(path, readOnly, failure);
-    if (database == nullptr) {
-        return nullptr;
+    Result<Database, OpenFailure> database = OpenDatabase(path, readOnly);
+    if (!database) {
+        return Failure(std::move(database).Error());
     }
-    sqlite3* raw = database.get();
+    sqlite3* raw = database->get();
     // A damaged file and its WAL must leave as they were found: closing would
     // otherwise checkpoint the WAL into the file. Switched back once it is trusted.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
-    if (!CheckIntegrity(raw, failure.reason, failure.damaged)) {
-        return nullptr;
-    }
+    Opened ready = CheckIntegrity(raw);
     // The statements are prepared before the switch to WAL, which rewrites the
     // header: a file that turns out not to be ours leaves as it came.
-    if (!readOnly && !Execute(raw, CreateTable, failure.reason, failure.damaged)) {
-        return nullptr;
+    if (ready && !readOnly) {
+        ready = Execute(raw, CreateTable);
     }
-    std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(path, std::move(database), readOnly));
-    if (!store->PrepareStatements(failure)) {
-        return nullptr;
+    if (!ready) {
+        return Failure(std::move(ready).Error());
     }
-    if (!readOnly && (!Execute(raw, "PRAGMA journal_mode=WAL", failure.reason, failure.damaged) ||
-                      !Execute(raw, "PRAGMA synchronous=NORMAL", failure.reason, failure.damaged))) {
-        return nullptr;
+    std::unique_ptr<SqlitePreferencesStore> store(
+        new SqlitePreferencesStore(path, std::move(database).Value(), readOnly));
+    ready = store->PrepareStatements();
+    if (ready && !readOnly) {
+        ready = Execute(raw, "PRAGMA journal_mode=WAL");
+    }
+    if (ready && !readOnly) {
+        ready = Execute(raw, "PRAGMA synchronous=NORMAL");
+    }
+    if (!ready) {
+        return Failure(std::move(ready).Error());
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
     return store;
@@ -339,7 +335,7 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     }
 }
 
-bool SqlitePreferencesStore::PrepareStatements(OpenFailure& failure) {
+Result<void, OpenFailure> SqlitePreferencesStore::PrepareStatements() {
     const std::pair<Statement*, const char*> statements[] = {
         // IMMEDIATE takes the write lock at once, under the busy timeout, so a
         // flush either gets the file or changes nothing in it.
@@ -358,11 +354,11 @@ bool SqlitePreferencesStore::PrepareStatements(OpenFailure& failure) {
         if (code != SQLITE_OK) {
             // A plain error here means a "preferences" table of another shape: some
             // other program's database sits at our path, and it is not ours to use.
-            failure = {IsDamage(code) || (code & 0xff) == SQLITE_ERROR, Describe(_database.get(), code)};
-            return false;
+            return Failure(
+                OpenFailure{IsDamage(code) || (code & 0xff) == SQLITE_ERROR, Describe(_database.get(), code)});
         }
     }
-    return true;
+    return {};
 }
 
 void SqlitePreferencesStore::SetInt(std::string_view key, int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/PreferencesStore.h"
+#include "engine/base/Result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,6 +66,14 @@ public:
     // Changes not yet in the file: waiting for the next flush, or for a retry.
     std::size_t UnwrittenCount() const { return _unwritten.size() + (_deleteAllUnwritten ? 1 : 0); }
 
+    // Why a file could not be opened as a store.
+    struct OpenFailure {
+        // Damage means the file's content is unusable and may be moved aside; anything
+        // else (no folder, no permission, locked, disk errors) leaves the file alone.
+        bool damaged = false;
+        std::string reason;
+    };
+
 private:
     struct CloseDatabase {
         void operator()(sqlite3* database) const;
@@ -74,7 +83,6 @@ private:
     };
     using Database = std::unique_ptr<sqlite3, CloseDatabase>;
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-    struct OpenFailure;
 
     // Written into the file's type column: never renumber.
     enum class StoredType : int { INT = 0, FLOAT = 1, STRING = 2 };
@@ -90,10 +98,10 @@ private:
 
     SqlitePreferencesStore(std::filesystem::path path, Database database, bool readOnly);
 
-    static std::unique_ptr<SqlitePreferencesStore> Connect(const std::filesystem::path& path, bool readOnly,
-                                                           OpenFailure& failure);
-    static Database OpenDatabase(const std::filesystem::path& path, bool readOnly, OpenFailure& failure);
-    bool PrepareStatements(OpenFailure& failure);
+    static Result<std::unique_ptr<SqlitePreferencesStore>, OpenFailure> Connect(const std::filesystem::path& path,
+                                                                                bool readOnly);
+    static Result<Database, OpenFailure> OpenDatabase(const std::filesystem::path& path, bool readOnly);
+    Result<void, OpenFailure> PrepareStatements();
 
     // The value of `key`, from the unwritten changes first, then from the file;
     // erased when there is none. A row whose value does not fit its type column

@@ -17,7 +17,7 @@ fs::path StoreLock::PathFor(const fs::path& storePath) {
     return lock;
 }
 
-std::unique_ptr<StoreLock> StoreLock::Take(const fs::path& storePath, Outcome& outcome, std::string& reason) {
+Result<std::unique_ptr<StoreLock>, StoreLock::Refusal> StoreLock::Take(const fs::path& storePath) {
     std::error_code ignored;
     if (storePath.has_parent_path()) {
         fs::create_directories(storePath.parent_path(), ignored);
@@ -25,18 +25,14 @@ std::unique_ptr<StoreLock> StoreLock::Take(const fs::path& storePath, Outcome& o
     const fs::path lockPath = PathFor(storePath);
     const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        outcome = Outcome::UNAVAILABLE;
-        reason = std::strerror(errno);
-        return nullptr;
+        return Failure(Refusal{Obstacle::UNAVAILABLE, std::strerror(errno)});
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(descriptor);
-        outcome = error == EWOULDBLOCK ? Outcome::HELD_ELSEWHERE : Outcome::UNAVAILABLE;
-        reason = std::strerror(error);
-        return nullptr;
+        return Failure(
+            Refusal{error == EWOULDBLOCK ? Obstacle::HELD_ELSEWHERE : Obstacle::UNAVAILABLE, std::strerror(error)});
     }
-    outcome = Outcome::TAKEN;
     return std::unique_ptr<StoreLock>(new StoreLock(descriptor));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,18 +15,20 @@ namespace engine {
 // (flock): a killed game leaves the file behind, never the lock.
 class StoreLock {
 public:
-    enum class Outcome {
-        TAKEN,
+    enum class Obstacle {
         // Another running game holds it.
         HELD_ELSEWHERE,
         // No lock can be made there (a read-only folder, say); a store that cannot
         // be written cannot be spoilt by a second game either.
         UNAVAILABLE,
     };
+    struct Refusal {
+        Obstacle obstacle = Obstacle::UNAVAILABLE;
+        // The system's word for it.
+        std::string reason;
+    };
 
-    // Null unless the outcome is TAKEN; `reason` says why otherwise.
-    static std::unique_ptr<StoreLock> Take(const std::filesystem::path& storePath, Outcome& outcome,
-                                           std::string& reason);
+    static Result<std::unique_ptr<StoreLock>, Refusal> Take(const std::filesystem::path& storePath);
     static std::filesystem::path PathFor(const std::filesystem::path& storePath);
 
     ~StoreLock();

@@ -27,13 +27,25 @@ Transform& Component::GetTransform() const {
     return _owner->GetTransform();
 }
 
+Engine& Component::GetEngine() const {
+    return _owner->GetEngine();
+}
+
+engine::Time& Component::Time() const {
+    return GetEngine().Time();
+}
+
+RoutineScheduler& Component::Scheduler() const {
+    return GetEngine().Scheduler();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) {
         return;
     }
     _enabled = enabled;
     if (_owner != nullptr) {
-        Engine::Current().GetLifecycle().ComponentEnabledChanged(*this);
+        GetEngine().GetLifecycle().ComponentEnabledChanged(*this);
     }
 }
 

@@ -14,6 +14,8 @@
 namespace engine {
 
 class Collider;
+class Engine;
+class Time;
 class ComponentIndex;
 class FieldVisitor;
 class SceneObject;
@@ -28,6 +30,10 @@ public:
 
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const;
+    // The engine running this component's object: its clock, scenes and routines.
+    Engine& GetEngine() const;
+    engine::Time& Time() const;
+    RoutineScheduler& Scheduler() const;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -56,7 +62,7 @@ public:
         if (!CanStartRoutine()) {
             return {};
         }
-        return RoutineScheduler::Current().Start(Id(), std::forward<Callable>(callable), std::forward<Args>(args)...);
+        return Scheduler().Start(Id(), std::forward<Callable>(callable), std::forward<Args>(args)...);
     }
 
     // A member function as the routine body: StartRoutine(&Mover::Fly, item, target).
@@ -66,13 +72,14 @@ public:
             return {};
         }
         Class* self = static_cast<Class*>(this);
-        return RoutineScheduler::Current().Start(
+        return Scheduler().Start(
             Id(), [self, body](Params... params) { return (self->*body)(std::move(params)...); },
             std::forward<Args>(args)...);
     }
 
-    void StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
-    void StopAllRoutines() { RoutineScheduler::Current().StopOwnedBy(Id()); }
+    void StopRoutine(RoutineHandle handle) { Scheduler().Stop(handle); }
+    void StopAllRoutines() { Scheduler().StopOwnedBy(Id()); }
+    bool IsRoutineRunning(RoutineHandle handle) const { return Scheduler().IsRunning(handle); }
 
     // Lifecycle hooks. The ticking ones left as they are here say so when first
     // called, and the engine stops calling them.

@@ -7,20 +7,13 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
-namespace {
-Engine* current = nullptr;
-}
-
 Engine::Engine(EngineSettings settings)
-    : _scheduler(std::make_unique<RoutineScheduler>()), _scenes(*this), _previous(current) {
+    : _scheduler(std::make_unique<RoutineScheduler>()), _lifecycle(*_scheduler), _scenes(*this) {
     _clock.physicsStep = settings.physicsStep;
     _clock.maxPhysicsCatchUp = settings.maxPhysicsCatchUp;
-    current = this;
-    RoutineScheduler::SetCurrent(_scheduler.get());
     _scheduler->AdvanceClock(0, 0.0, 0.0);
 }
 
@@ -28,20 +21,10 @@ Engine::~Engine() {
     Quit();
     _scheduler->StopAll();
     _systems.clear();
-    RoutineScheduler::SetCurrent(nullptr);
-    current = _previous;
-}
-
-Engine& Engine::Current() {
-    assert(current != nullptr && "no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() {
-    return current != nullptr;
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    system->_engine = this;
     _systems.push_back(std::move(system));
 }
 

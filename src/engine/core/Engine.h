@@ -4,6 +4,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 #include <memory>
 #include <string>
@@ -21,17 +22,15 @@ struct EngineSettings {
 };
 
 // The running scene runtime: scenes, lifecycle, routines, streams and the frame
-// loop. One engine exists at a time; free functions (Instantiate, Destroy, Time)
-// reach it through Current().
+// loop. Nothing reaches an engine through a global: components get theirs through
+// their object's scene, everything else is handed it, so engines can run side by
+// side in one process.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Current();
-    static bool HasCurrent();
 
     // One frame of `unscaledDeltaTime` seconds, in the ten steps of the contract.
     void Frame(float unscaledDeltaTime);
@@ -46,6 +45,7 @@ public:
     RoutineScheduler& Scheduler() { return *_scheduler; }
     const FrameClock& Clock() const { return _clock; }
     FrameClock& MutableClock() { return _clock; }
+    engine::Time& Time() { return _time; }
 
     void AddSystem(std::unique_ptr<EngineSystem> system);
     template <class T> T* FindSystem() const {
@@ -76,10 +76,11 @@ private:
     void EndFrame();
 
     FrameClock _clock;
+    engine::Time _time{_clock};
+    // Before the lifecycle, which stops component routines on it.
+    std::unique_ptr<RoutineScheduler> _scheduler;
     Lifecycle _lifecycle;
     FrameStreams _streams;
-    std::unique_ptr<RoutineScheduler> _scheduler;
-    RoutineScheduler* _previousScheduler = nullptr;
     SceneManager _scenes;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     TemplateSource* _templates = nullptr;
@@ -90,7 +91,6 @@ private:
     std::vector<DelayedDestroy> _delayedDestroys;
     bool _quit = false;
     std::string _loadFailure;
-    Engine* _previous = nullptr;
 };
 
 } // namespace engine

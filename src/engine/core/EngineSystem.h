@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 
 // A module that plugs into the frame loop (physics, pointer routing, navigation,
@@ -9,6 +10,11 @@ class Scene;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+
+    // The engine it was added to; set by Engine::AddSystem, before any hook runs.
+    Engine& GetEngine() const { return *_engine; }
+    // False for a system driven by hand, outside any engine (a renderer in a test).
+    bool IsAttached() const { return _engine != nullptr; }
 
     // After a scene's objects were woken (navigation builds its mesh here).
     virtual void SceneActivated(Scene& /*scene*/) {}
@@ -27,6 +33,10 @@ public:
     virtual void Render() {}
     // Step 10, after destructions: per-frame state that resets (triggers, input edges).
     virtual void EndFrame() {}
+
+private:
+    friend class Engine;
+    Engine* _engine = nullptr;
 };
 
 } // namespace engine

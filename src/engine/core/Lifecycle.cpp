@@ -98,7 +98,7 @@ void Lifecycle::Sleep(const std::vector<SceneObject*>& objects) {
     for (SceneObject* object : objects) {
         for (auto& component : object->_components) {
             refs.emplace_back(component.get());
-            RoutineScheduler::Current().StopOwnedBy(component->Id());
+            _routines.StopOwnedBy(component->Id());
         }
     }
     for (auto& ref : refs) {
@@ -255,7 +255,7 @@ void Lifecycle::RunQuitting() {
 void Lifecycle::Silence(Component& component) {
     component._destroying = true;
     TicksChanged(component);
-    RoutineScheduler::Current().StopOwnedBy(component.Id());
+    _routines.StopOwnedBy(component.Id());
     component._lifetime.Dispose();
 }
 
@@ -315,7 +315,7 @@ void Lifecycle::TearDown(Component& component) {
 
 void Lifecycle::Forget(Component& component) {
     component._lifetime.Dispose();
-    RoutineScheduler::Current().StopOwnedBy(component.Id());
+    _routines.StopOwnedBy(component.Id());
     RemoveTicking(component);
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class Object;
+class RoutineScheduler;
 class SceneObject;
 
 // The component state machine: waking (OnCreate/OnEnable), sleeping (OnDisable),
@@ -20,7 +21,8 @@ class SceneObject;
 // runs through a guard that logs an escaping exception and ends only that call.
 class Lifecycle {
 public:
-    Lifecycle() = default;
+    // Routines owned by components stop with them, on this scheduler.
+    explicit Lifecycle(RoutineScheduler& routines) : _routines(routines) {}
     ~Lifecycle();
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -49,6 +51,8 @@ public:
     const ComponentIndex& Index() const { return _index; }
 
 private:
+    RoutineScheduler& _routines;
+
     void Wake(const std::vector<SceneObject*>& objects);
     void WakeComponent(Component& component);
     void Sleep(const std::vector<SceneObject*>& objects);

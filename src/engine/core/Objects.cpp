@@ -7,8 +7,8 @@
 
 namespace engine {
 
-SceneObject& CreateObject(std::string name, SceneObject* parent) {
-    SceneObject& object = Engine::Current().Scenes().ActiveScene().CreateRoot(std::move(name));
+SceneObject& CreateObject(Engine& engine, std::string name, SceneObject* parent) {
+    SceneObject& object = engine.Scenes().ActiveScene().CreateRoot(std::move(name));
     if (parent != nullptr) {
         object.SetParent(parent, false);
     }
@@ -17,36 +17,47 @@ SceneObject& CreateObject(std::string name, SceneObject* parent) {
 
 namespace {
 
-SceneObject* BuildInstance(const TemplateRef& templateRef, SceneObject* parent) {
-    Engine& engine = Engine::Current();
-    std::string error = "no template source is set";
-    SceneObject* root = nullptr;
-    if (TemplateSource* source = engine.Templates()) {
-        error.clear();
-        root = source->BuildHeld(templateRef.path, engine.Scenes().ActiveScene(), parent, error);
+SceneObject* InstanceFailed(Engine& engine, const TemplateRef& templateRef, const std::string& error) {
+    Log::EngineError("Cannot instantiate template '" + templateRef.path + "': " + error);
+    engine.ReportLoadFailure(error);
+    return nullptr;
+}
+
+SceneObject* BuildInstance(Engine& engine, const TemplateRef& templateRef, SceneObject* parent) {
+    TemplateSource* source = engine.Templates();
+    if (source == nullptr) {
+        return InstanceFailed(engine, templateRef, "no template source is set");
     }
-    if (root == nullptr) {
-        Log::EngineError("Cannot instantiate template '" + templateRef.path + "': " + error);
-        engine.ReportLoadFailure(error);
+    Result<SceneObject*, LoadError> root = source->BuildHeld(templateRef.path, engine.Scenes().ActiveScene(), parent);
+    if (!root) {
+        return InstanceFailed(engine, templateRef, root.Error().Text());
     }
-    return root;
+    return *root;
 }
 
 SceneObject* Wake(SceneObject* root) {
     if (root != nullptr) {
-        Engine::Current().GetLifecycle().Release({root});
+        root->GetEngine().GetLifecycle().Release({root});
     }
     return root;
 }
 
-} // namespace
-
-SceneObject* Instantiate(const TemplateRef& templateRef) {
-    return Wake(BuildInstance(templateRef, nullptr));
+// Objects and components alike belong to the engine of their scene.
+Engine& EngineOf(Object& object) {
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        return sceneObject->GetEngine();
+    }
+    return dynamic_cast<Component&>(object).GetEngine();
 }
 
-SceneObject* Instantiate(const TemplateRef& templateRef, const glm::vec3& position) {
-    SceneObject* root = BuildInstance(templateRef, nullptr);
+} // namespace
+
+SceneObject* Instantiate(Engine& engine, const TemplateRef& templateRef) {
+    return Wake(BuildInstance(engine, templateRef, nullptr));
+}
+
+SceneObject* Instantiate(Engine& engine, const TemplateRef& templateRef, const glm::vec3& position) {
+    SceneObject* root = BuildInstance(engine, templateRef, nullptr);
     if (root != nullptr) {
         root->GetTransform().SetLocalPosition(position);
         root->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -55,11 +66,12 @@ SceneObject* Instantiate(const TemplateRef& templateRef, const glm::vec3& positi
 }
 
 SceneObject* Instantiate(const TemplateRef& templateRef, Transform& parent) {
-    return Wake(BuildInstance(templateRef, &parent.Owner()));
+    SceneObject& parentObject = parent.Owner();
+    return Wake(BuildInstance(parentObject.GetEngine(), templateRef, &parentObject));
 }
 
 void Destroy(Object& object, float delaySeconds) {
-    Engine& engine = Engine::Current();
+    Engine& engine = EngineOf(object);
     if (delaySeconds > 0.0f) {
         engine.DestroyLater(object, delaySeconds);
     } else {
@@ -72,7 +84,7 @@ void KeepAlive(SceneObject& object) {
         Log::EngineError("KeepAlive takes root objects only: '" + object.Name() + "' has a parent");
         return;
     }
-    SceneManager& scenes = Engine::Current().Scenes();
+    SceneManager& scenes = object.GetEngine().Scenes();
     if (&object.GetScene() == &scenes.PersistentScene()) {
         return;
     }
@@ -81,8 +93,8 @@ void KeepAlive(SceneObject& object) {
     }
 }
 
-void ForEachRoot(const std::function<void(SceneObject&)>& visit) {
-    SceneManager& scenes = Engine::Current().Scenes();
+void ForEachRoot(Engine& engine, const std::function<void(SceneObject&)>& visit) {
+    SceneManager& scenes = engine.Scenes();
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
         // By index, skipping the slot of a root detached meanwhile.
         const auto& roots = scene->Roots();
@@ -94,21 +106,21 @@ void ForEachRoot(const std::function<void(SceneObject&)>& visit) {
     }
 }
 
-Subscription EveryFrame(std::function<void()> handler) {
-    return Engine::Current().Streams().everyFrame.Subscribe(std::move(handler));
+Subscription EveryFrame(Engine& engine, std::function<void()> handler) {
+    return engine.Streams().everyFrame.Subscribe(std::move(handler));
 }
 
-Subscription EveryPhysicsStep(std::function<void()> handler) {
-    return Engine::Current().Streams().everyPhysicsStep.Subscribe(std::move(handler));
+Subscription EveryPhysicsStep(Engine& engine, std::function<void()> handler) {
+    return engine.Streams().everyPhysicsStep.Subscribe(std::move(handler));
 }
 
-Subscription AfterEveryFrame(std::function<void()> handler) {
-    return Engine::Current().Streams().afterEveryFrame.Subscribe(std::move(handler));
+Subscription AfterEveryFrame(Engine& engine, std::function<void()> handler) {
+    return engine.Streams().afterEveryFrame.Subscribe(std::move(handler));
 }
 
-Subscription After(float seconds, std::function<void()> handler) {
-    const FrameClock& clock = Engine::Current().Clock();
-    return Engine::Current().Streams().After(clock.time + seconds, clock.frame, std::move(handler));
+Subscription After(Engine& engine, float seconds, std::function<void()> handler) {
+    const FrameClock& clock = engine.Clock();
+    return engine.Streams().After(clock.time + seconds, clock.frame, std::move(handler));
 }
 
 } // namespace engine

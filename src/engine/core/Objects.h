@@ -15,16 +15,17 @@
 
 namespace engine {
 
-// Creating, finding and destroying objects in the running engine.
+// Creating, finding and destroying objects. Each call names its engine, or takes
+// it from the object it is handed.
 
-// A new empty object in the active scene, active, at the origin.
-SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+// A new empty object in the engine's active scene, active, at the origin.
+SceneObject& CreateObject(Engine& engine, std::string name, SceneObject* parent = nullptr);
 
 // An instance of a template, woken before this returns; null (with one error line
 // naming the template) when it cannot be built. With a position the rotation is
 // the identity; with a parent the template's own local pose is kept.
-SceneObject* Instantiate(const TemplateRef& templateRef);
-SceneObject* Instantiate(const TemplateRef& templateRef, const glm::vec3& position);
+SceneObject* Instantiate(Engine& engine, const TemplateRef& templateRef);
+SceneObject* Instantiate(Engine& engine, const TemplateRef& templateRef, const glm::vec3& position);
 SceneObject* Instantiate(const TemplateRef& templateRef, Transform& parent);
 
 // Silenced at once, freed in step 10 (or after `delaySeconds` of scaled time).
@@ -43,28 +44,28 @@ template <class T> void Destroy(const Ref<T>& ref, float delaySeconds = 0.0f) {
 void KeepAlive(SceneObject& object);
 
 // Every root of the active scene and of the persistent set, active or not.
-void ForEachRoot(const std::function<void(SceneObject&)>& visit);
+void ForEachRoot(Engine& engine, const std::function<void(SceneObject&)>& visit);
 
 // Components that are a T on active objects, in creation order; the first one.
-template <class T> T* FindFirst() {
-    return Engine::Current().GetLifecycle().Index().FindFirst<T>();
+template <class T> T* FindFirst(Engine& engine) {
+    return engine.GetLifecycle().Index().FindFirst<T>();
 }
 
-template <class T> std::vector<T*> FindAll() {
-    return Engine::Current().GetLifecycle().Index().FindAll<T>();
+template <class T> std::vector<T*> FindAll(Engine& engine) {
+    return engine.GetLifecycle().Index().FindAll<T>();
 }
 
-// Streams of the running engine (see FrameStreams).
-[[nodiscard]] Subscription EveryFrame(std::function<void()> handler);
-[[nodiscard]] Subscription EveryPhysicsStep(std::function<void()> handler);
-[[nodiscard]] Subscription AfterEveryFrame(std::function<void()> handler);
-[[nodiscard]] Subscription After(float seconds, std::function<void()> handler);
+// Streams of the engine (see FrameStreams).
+[[nodiscard]] Subscription EveryFrame(Engine& engine, std::function<void()> handler);
+[[nodiscard]] Subscription EveryPhysicsStep(Engine& engine, std::function<void()> handler);
+[[nodiscard]] Subscription AfterEveryFrame(Engine& engine, std::function<void()> handler);
+[[nodiscard]] Subscription After(Engine& engine, float seconds, std::function<void()> handler);
 
 // A routine stopped by disposing the subscription: `.OwnedBy(component)` ties it
 // to a component's lifetime, `.In(bag)` to a bag.
 template <class Callable, class... Args>
-[[nodiscard]] Subscription RunCancellable(Callable&& callable, Args&&... args) {
-    return RoutineScheduler::Current().RunCancellable(std::forward<Callable>(callable), std::forward<Args>(args)...);
+[[nodiscard]] Subscription RunCancellable(Engine& engine, Callable&& callable, Args&&... args) {
+    return engine.Scheduler().RunCancellable(std::forward<Callable>(callable), std::forward<Args>(args)...);
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Scene::Scene(std::string name) : _name(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name) : _engine(engine), _name(std::move(name)) {}
 
 Scene::~Scene() {
     // Children before parents is not needed: each object frees its own subtree.

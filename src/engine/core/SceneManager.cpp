@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Engine& engine) : _engine(engine), _active(std::make_unique<Scene>("")) {}
+SceneManager::SceneManager(Engine& engine)
+    : _engine(engine), _active(std::make_unique<Scene>(engine, "")), _persistent(engine, "DontDestroy") {}
 
 SceneManager::~SceneManager() = default;
 
@@ -22,23 +23,35 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         operation->_done = true;
         return operation;
     }
-    auto scene = std::make_unique<Scene>(sceneName);
-    std::string error = _source ? "" : "no scene source is set";
-    if (_source == nullptr || !_source->BuildHeld(sceneName, *scene, error)) {
-        operation->_failed = true;
-        operation->_error = error;
-        Log::EngineError("Cannot load scene '" + sceneName + "': " + error);
-        _engine.ReportLoadFailure(error);
-        DestroyScene(*scene);
+    Result<std::unique_ptr<Scene>, LoadError> scene = Build(sceneName, *operation);
+    if (!scene) {
         return operation;
     }
     // A newer load replaces one still waiting for activation.
     if (_pendingScene) {
         DestroyScene(*_pendingScene);
     }
-    _pendingScene = std::move(scene);
+    _pendingScene = std::move(scene).Value();
     _pending = operation;
     return operation;
+}
+
+Result<std::unique_ptr<Scene>, LoadError> SceneManager::Build(const std::string& sceneName,
+                                                              SceneLoadOperation& operation) {
+    auto scene = std::make_unique<Scene>(_engine, sceneName);
+    Result<void, LoadError> built = _source != nullptr
+                                        ? _source->BuildHeld(sceneName, *scene)
+                                        : Result<void, LoadError>(Failure(LoadError{"", "", "no scene source is set"}));
+    if (built) {
+        return scene;
+    }
+    const std::string error = built.Error().Text();
+    operation._failed = true;
+    operation._error = error;
+    Log::EngineError("Cannot load scene '" + sceneName + "': " + error);
+    _engine.ReportLoadFailure(error);
+    DestroyScene(*scene);
+    return Failure(std::move(built).Error());
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(const std::string& sceneName) {
@@ -47,23 +60,26 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(const std::string& s
     return operation;
 }
 
-bool SceneManager::LoadSceneNow(const std::string& sceneName, std::string* error) {
-    auto operation = LoadSceneAsync(sceneName);
-    if (operation->Failed()) {
-        if (error != nullptr) {
-            *error = operation->Error();
-        }
-        return false;
+Result<void, LoadError> SceneManager::LoadSceneNow(const std::string& sceneName) {
+    auto operation = std::make_shared<SceneLoadOperation>(sceneName);
+    if (sceneName == _active->Name()) {
+        return {};
     }
-    if (!operation->IsDone()) {
-        _engine.GetLifecycle().ProcessDestructions();
-        // Taken out before the scene wakes: a component that starts the next load
-        // while it is created (an entry point, say) must find its load kept.
-        std::unique_ptr<Scene> scene = std::move(_pendingScene);
-        _pending.reset();
-        Activate(std::move(scene), operation.get());
+    Result<std::unique_ptr<Scene>, LoadError> built = Build(sceneName, *operation);
+    if (!built) {
+        return Failure(std::move(built).Error());
     }
-    return true;
+    // This load replaces one still waiting for activation.
+    if (_pendingScene) {
+        DestroyScene(*_pendingScene);
+        _pendingScene.reset();
+    }
+    _pending.reset();
+    _engine.GetLifecycle().ProcessDestructions();
+    // Never parked as the pending load: a component that starts the next load
+    // while this scene wakes (an entry point, say) must find its load kept.
+    Activate(std::move(built).Value(), operation.get());
+    return {};
 }
 
 void SceneManager::ActivatePending() {

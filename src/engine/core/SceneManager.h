@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
 
@@ -27,8 +29,9 @@ public:
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& sceneName);
     // The same with activation allowed.
     std::shared_ptr<SceneLoadOperation> LoadScene(const std::string& sceneName);
-    // Builds and wakes a scene right away, outside the frame loop (start-up, tests).
-    bool LoadSceneNow(const std::string& sceneName, std::string* error = nullptr);
+    // Builds and wakes a scene right away, outside the frame loop (start-up,
+    // tests); the error names the file and the place.
+    Result<void, LoadError> LoadSceneNow(const std::string& sceneName);
 
     const std::string& ActiveSceneName() const;
     Scene& ActiveScene() { return *_active; }
@@ -42,13 +45,15 @@ public:
     void DestroyAll();
 
 private:
+    // Builds the scene held, or fails the operation with one error line.
+    Result<std::unique_ptr<Scene>, LoadError> Build(const std::string& sceneName, SceneLoadOperation& operation);
     void Activate(std::unique_ptr<Scene> scene, SceneLoadOperation* operation);
     void DestroyScene(Scene& scene);
 
     Engine& _engine;
     SceneSource* _source = nullptr;
     std::unique_ptr<Scene> _active;
-    Scene _persistent{"DontDestroy"};
+    Scene _persistent;
     std::unique_ptr<Scene> _pendingScene;
     std::shared_ptr<SceneLoadOperation> _pending;
 };

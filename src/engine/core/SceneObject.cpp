@@ -33,11 +33,15 @@ void SceneObject::RefreshActiveInTree(std::vector<SceneObject*>& changed) {
     }
 }
 
+Engine& SceneObject::GetEngine() const {
+    return _scene->GetEngine();
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) {
         return;
     }
-    Engine::Current().GetLifecycle().SetObjectActive(*this, active);
+    GetEngine().GetLifecycle().SetObjectActive(*this, active);
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
@@ -99,14 +103,14 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else {
         _transform.InvalidateWorld();
     }
-    Engine::Current().GetLifecycle().HierarchyChanged(*this);
+    GetEngine().GetLifecycle().HierarchyChanged(*this);
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component& added = *component;
     _components.push_back(std::move(component));
-    Engine::Current().GetLifecycle().ComponentAdded(added);
+    GetEngine().GetLifecycle().ComponentAdded(added);
     return added;
 }
 

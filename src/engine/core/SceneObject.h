@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 
 // A node of the scene: name, tag, layer, active flag, one transform and its
@@ -39,6 +40,8 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Scene& GetScene() const { return *_scene; }
+    // The engine that runs this object's scene.
+    Engine& GetEngine() const;
 
     SceneObject* Parent() const { return _parent; }
     int ChildCount() const { return static_cast<int>(_children.size()); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
+
 #include <string>
 
 namespace engine {
@@ -8,12 +11,12 @@ class Scene;
 class SceneObject;
 
 // Builds template instances (the data module implements it). The instance is
-// built held: constructed and its fields set, nothing woken; null with `error`
-// set when the template cannot be built.
+// built held: constructed and its fields set, nothing woken; an error when the
+// template cannot be built.
 class TemplateSource {
 public:
     virtual ~TemplateSource() = default;
-    virtual SceneObject* BuildHeld(const std::string& path, Scene& scene, SceneObject* parent, std::string& error) = 0;
+    virtual Result<SceneObject*, LoadError> BuildHeld(const std::string& path, Scene& scene, SceneObject* parent) = 0;
 };
 
 } // namespace engine

@@ -1,36 +1,35 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
 
 #include <algorithm>
 
 namespace engine {
 
-float Time::DeltaTime() {
-    const FrameClock& clock = Engine::Current().Clock();
-    return clock.inPhysicsStep ? clock.physicsStep : clock.deltaTime;
+float Time::DeltaTime() const {
+    return _clock.inPhysicsStep ? _clock.physicsStep : _clock.deltaTime;
 }
 
-float Time::UnscaledDeltaTime() {
-    return Engine::Current().Clock().unscaledDeltaTime;
+float Time::UnscaledDeltaTime() const {
+    return _clock.unscaledDeltaTime;
 }
-double Time::SinceStart() {
-    return Engine::Current().Clock().time;
+double Time::SinceStart() const {
+    return _clock.time;
 }
-double Time::UnscaledSinceStart() {
-    return Engine::Current().Clock().unscaledTime;
+double Time::UnscaledSinceStart() const {
+    return _clock.unscaledTime;
 }
-float Time::PhysicsStep() {
-    return Engine::Current().Clock().physicsStep;
+float Time::PhysicsStep() const {
+    return _clock.physicsStep;
 }
-float Time::TimeScale() {
-    return Engine::Current().Clock().timeScale;
+float Time::TimeScale() const {
+    return _clock.timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    Engine::Current().MutableClock().timeScale = std::max(0.0f, scale);
+    _clock.timeScale = std::max(0.0f, scale);
 }
-std::int64_t Time::FrameCount() {
-    return Engine::Current().Clock().frame;
+std::int64_t Time::FrameCount() const {
+    return _clock.frame;
 }
 
 } // namespace engine

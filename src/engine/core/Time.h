@@ -4,19 +4,26 @@
 
 namespace engine {
 
-// The frame clock of the running engine. `Time()` is scaled seconds since start at
+struct FrameClock;
+
+// The frame clock of one engine. `SinceStart()` is scaled seconds since start at
 // the beginning of this frame (it advances in step 10); inside OnPhysicsStep the
 // delta is the fixed step.
 class Time {
 public:
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
-    static double SinceStart();
-    static double UnscaledSinceStart();
-    static float PhysicsStep();
-    static float TimeScale();
-    static void SetTimeScale(float scale);
-    static std::int64_t FrameCount();
+    explicit Time(FrameClock& clock) : _clock(clock) {}
+
+    float DeltaTime() const;
+    float UnscaledDeltaTime() const;
+    double SinceStart() const;
+    double UnscaledSinceStart() const;
+    float PhysicsStep() const;
+    float TimeScale() const;
+    void SetTimeScale(float scale);
+    std::int64_t FrameCount() const;
+
+private:
+    FrameClock& _clock;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,113 +20,109 @@ std::array<float*, 4> FieldsOf(Keyframe& key) {
     return {&key.time, &key.value, &key.inTangent, &key.outTangent};
 }
 
-bool ReadNumber(const JsonValue& node, const std::string& where, float& out, std::string& error) {
-    if (!node.IsFloat()) {
-        error = where + ": expected a number that fits a float";
-        return false;
-    }
-    out = node.AsFloat();
-    return true;
+using Checked = Result<void, std::string>;
+
+Failure<std::string> Refuse(std::string why) {
+    return Failure(std::move(why));
 }
 
-bool ReadArrayKey(const JsonValue& node, const std::string& where, Keyframe& key, std::string& error) {
+Checked ReadNumber(const JsonValue& node, const std::string& where, float& out) {
+    if (!node.IsFloat()) {
+        return Refuse(where + ": expected a number that fits a float");
+    }
+    out = node.AsFloat();
+    return {};
+}
+
+Checked ReadArrayKey(const JsonValue& node, const std::string& where, Keyframe& key) {
     if (node.Size() != 4) {
-        error = where + ": expected [time, value, inTangent, outTangent]";
-        return false;
+        return Refuse(where + ": expected [time, value, inTangent, outTangent]");
     }
     const std::array<float*, 4> fields = FieldsOf(key);
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!ReadNumber(node[i], where + "/" + std::to_string(i), *fields[i], error)) {
-            return false;
+        if (Checked number = ReadNumber(node[i], where + "/" + std::to_string(i), *fields[i]); !number) {
+            return number;
         }
     }
-    return true;
+    return {};
 }
 
-bool ReadObjectKey(const JsonValue& node, const std::string& where, Keyframe& key, std::string& error) {
+Checked ReadObjectKey(const JsonValue& node, const std::string& where, Keyframe& key) {
     const std::array<float*, 4> fields = FieldsOf(key);
     for (const JsonValue::Member& member : node.Members()) {
         const auto* known = std::find(KeyFields.begin(), KeyFields.end(), member.key);
         if (known == KeyFields.end()) {
-            error = where + ": unknown key field \"" + std::string(member.key) + "\"";
-            return false;
+            return Refuse(where + ": unknown key field \"" + std::string(member.key) + "\"");
         }
         const std::string memberWhere = where + "/" + std::string(member.key);
-        if (!ReadNumber(member.value, memberWhere, *fields[static_cast<std::size_t>(known - KeyFields.begin())],
-                        error)) {
-            return false;
+        float& field = *fields[static_cast<std::size_t>(known - KeyFields.begin())];
+        if (Checked number = ReadNumber(member.value, memberWhere, field); !number) {
+            return number;
         }
     }
     if (!node.Find("time") || !node.Find("value")) {
-        error = where + ": a key needs \"time\" and \"value\"";
-        return false;
+        return Refuse(where + ": a key needs \"time\" and \"value\"");
     }
-    return true;
+    return {};
 }
 
-bool ReadKey(const JsonValue& node, const std::string& where, Keyframe& key, std::string& error) {
+Checked ReadKey(const JsonValue& node, const std::string& where, Keyframe& key) {
     if (node.IsArray()) {
-        return ReadArrayKey(node, where, key, error);
+        return ReadArrayKey(node, where, key);
     }
     if (node.IsObject()) {
-        return ReadObjectKey(node, where, key, error);
+        return ReadObjectKey(node, where, key);
     }
-    error = where + ": expected a key as a list or an object";
-    return false;
+    return Refuse(where + ": expected a key as a list or an object");
 }
 
-bool ReadKeys(const JsonValue& list, std::vector<Keyframe>& keys, std::string& error) {
+Result<std::vector<Keyframe>, std::string> ReadKeys(const JsonValue& list) {
     if (list.Size() == 0) {
-        error = "a curve needs at least one key";
-        return false;
+        return Refuse("a curve needs at least one key");
     }
+    std::vector<Keyframe> keys;
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const std::string where = "/" + std::to_string(i);
         Keyframe key;
-        if (!ReadKey(list[i], where, key, error)) {
-            return false;
+        if (Checked read = ReadKey(list[i], where, key); !read) {
+            return Failure(std::move(read).Error());
         }
         // Authored keys are written in order; one out of place is a typo, not a wish.
         if (!keys.empty() && key.time <= keys.back().time) {
-            error = where + "/time: key times must increase";
-            return false;
+            return Refuse(where + "/time: key times must increase");
         }
         keys.push_back(key);
     }
-    return true;
+    return keys;
 }
 
 } // namespace
 
-bool ReadCurve(const JsonValue& json, Curve& curve, std::string& error) {
+Result<Curve, std::string> ReadCurve(const JsonValue& json) {
     if (json.IsString()) {
         std::optional<Curve> preset = Curve::Preset(json.AsString());
         if (!preset) {
-            error = "unknown curve preset \"" + json.AsString() + "\" (linear, easeInOut, easeIn, easeOut, constant)";
-            return false;
+            return Refuse("unknown curve preset \"" + json.AsString() +
+                          "\" (linear, easeInOut, easeIn, easeOut, constant)");
         }
-        curve = std::move(*preset);
-        return true;
+        return std::move(*preset);
     }
     if (!json.IsArray()) {
-        error = "expected a curve preset name or a list of keys";
-        return false;
+        return Refuse("expected a curve preset name or a list of keys");
     }
-    std::vector<Keyframe> keys;
-    if (!ReadKeys(json, keys, error)) {
-        return false;
+    Result<std::vector<Keyframe>, std::string> keys = ReadKeys(json);
+    if (!keys) {
+        return Failure(std::move(keys).Error());
     }
-    curve = Curve::FromKeys(std::move(keys));
-    return true;
+    return Curve::FromKeys(std::move(keys).Value());
 }
 
-bool CurveFromJsonText(std::string_view text, Curve& curve, std::string& error) {
-    JsonDocument document;
-    if (JsonDocument::Parse("curve", text, document)) {
-        error = "not valid JSON";
-        return false;
+Result<Curve, std::string> CurveFromJsonText(std::string_view text) {
+    Result<JsonDocument, LoadError> document = JsonDocument::Parse("curve", text);
+    if (!document) {
+        return Refuse("not valid JSON");
     }
-    return ReadCurve(document.Root(), curve, error);
+    return ReadCurve(document->Root());
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/math/Curve.h"
 
 #include <string>
@@ -12,10 +13,10 @@ class JsonValue;
 // The authored form of a curve: a preset name ("easeIn"), or a list of keys,
 // each either [time, value, inTangent, outTangent] or {"time", "value",
 // "inTangent", "outTangent"} (tangents default to 0). Times must increase.
-// On failure `curve` is left alone and `error` says where, as a JSON pointer
-// relative to the curve ("/2/1: expected a number").
-bool ReadCurve(const JsonValue& json, Curve& curve, std::string& error);
+// The error says where, as a JSON pointer relative to the curve ("/2/1:
+// expected a number").
+Result<Curve, std::string> ReadCurve(const JsonValue& json);
 // The same from a whole JSON text (tests, tools).
-bool CurveFromJsonText(std::string_view text, Curve& curve, std::string& error);
+Result<Curve, std::string> CurveFromJsonText(std::string_view text);
 
 } // namespace engine

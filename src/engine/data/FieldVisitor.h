@@ -31,6 +31,13 @@ public:
         VisitField(name, slot);
     }
 
+    // Wiring the scene must provide (a reference nothing works without): the
+    // loader rejects a file that leaves it out or sets it to null.
+    template <class T> void RequiredField(std::string_view name, T& value) {
+        SlotFor<T> slot(value);
+        VisitRequiredField(name, slot);
+    }
+
     template <class C, class R, class... Params> void Method(std::string_view name, R (C::*method)(Params...)) {
         MethodSlotOf<C, R (C::*)(Params...), Params...> slot(method);
         VisitMethod(name, slot);
@@ -42,6 +49,8 @@ public:
 
 protected:
     virtual void VisitField(std::string_view name, FieldSlot& slot) = 0;
+    // Only the loader's check tells a required field from any other.
+    virtual void VisitRequiredField(std::string_view name, FieldSlot& slot) { VisitField(name, slot); }
     // Most visitors only care about fields.
     virtual void VisitMethod(std::string_view /*name*/, const MethodSlot& /*method*/) {}
 };

@@ -60,7 +60,7 @@ std::optional<std::string> CheckNumber(std::string_view token) {
 // Walks the text once before the library parses it, outside strings only: a
 // document nested deeper than any scene needs is refused before anything
 // recursive (the parse, the checks after it, the tree's destruction) sees it.
-std::optional<LoadError> ScanText(const std::string& file, std::string_view text) {
+Result<void, LoadError> ScanText(const std::string& file, std::string_view text) {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -97,10 +97,10 @@ std::optional<LoadError> ScanText(const std::string& file, std::string_view text
         if (problem) {
             LoadError failure{file, "", std::move(*problem)};
             LineAndColumn(text, at + 1, failure.line, failure.column);
-            return failure;
+            return Failure(std::move(failure));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -110,21 +110,22 @@ JsonDocument::~JsonDocument() = default;
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
-std::optional<LoadError> JsonDocument::Parse(std::string file, std::string_view text, JsonDocument& document) {
-    document._file = file;
-    if (auto failure = ScanText(file, text)) {
-        return failure;
+Result<JsonDocument, LoadError> JsonDocument::Parse(std::string file, std::string_view text) {
+    if (Result<void, LoadError> scanned = ScanText(file, text); !scanned) {
+        return Failure(std::move(scanned).Error());
     }
+    JsonDocument document;
+    document._file = file;
     try {
         document._tree->root = nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::ordered_json::parse_error& error) {
         LoadError failure{std::move(file), "", StripPrefix(error.what())};
         LineAndColumn(text, error.byte, failure.line, failure.column);
-        return failure;
+        return Failure(std::move(failure));
     } catch (const nlohmann::ordered_json::exception& error) {
-        return LoadError{std::move(file), "", StripPrefix(error.what())};
+        return Failure(LoadError{std::move(file), "", StripPrefix(error.what())});
     }
-    return std::nullopt;
+    return document;
 }
 
 JsonValue JsonDocument::Root() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/data/JsonValue.h"
-#include "engine/data/LoadError.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ public:
 
     // Malformed text gives an error with its line and column, as do nesting past
     // MaxDepth and numbers too large for a double; `file` only labels errors.
-    static std::optional<LoadError> Parse(std::string file, std::string_view text, JsonDocument& document);
+    static Result<JsonDocument, LoadError> Parse(std::string file, std::string_view text);
 
     const std::string& File() const { return _file; }
     JsonValue Root() const;

@@ -36,7 +36,7 @@ SceneObject& CreateObject(const ObjectPlan& plan, Scene& staging, const std::vec
 } // namespace
 
 std::vector<SceneObject*> PlanInstantiator::BuildHeld(const BuildPlan& plan, Scene& scene, SceneObject* parent) {
-    Scene staging(scene.Name());
+    Scene staging(scene.GetEngine(), scene.Name());
     std::vector<SceneObject*> objects;
     objects.reserve(plan.objects.size());
     std::vector<SceneObject*> roots;

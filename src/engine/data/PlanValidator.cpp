@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/EntryReader.h"
+#include "engine/data/ErrorText.h"
 #include "engine/data/IdScope.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/TemplateLookup.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -24,24 +26,37 @@ constexpr std::array<std::string_view, 10> ObjectKeys{"name",     "id",       "a
 constexpr std::array<std::string_view, 8> InstanceKeys{"template", "id",       "name",  "active",
                                                        "position", "rotation", "scale", "components"};
 
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
+// Finds the first required field (wiring the component cannot work without)
+// that a component's planned fields leave out or set to null.
+class RequiredFieldCheck final : public FieldVisitor {
+public:
+    explicit RequiredFieldCheck(const std::vector<PlanField>& fields) : _fields(fields) {}
 
-template <std::size_t N> std::string JoinKeys(const std::array<std::string_view, N>& keys) {
-    std::string joined;
-    for (std::string_view key : keys) {
-        joined += joined.empty() ? "" : ", ";
-        joined += key;
+    std::string missing;
+    bool isNull = false;
+
+protected:
+    void VisitField(std::string_view /*name*/, FieldSlot& /*slot*/) override {}
+    void VisitRequiredField(std::string_view name, FieldSlot& /*slot*/) override {
+        if (!missing.empty()) {
+            return;
+        }
+        for (const PlanField& field : _fields) {
+            if (field.name == name) {
+                const auto* reference = std::get_if<PlanReference>(&field.value.data);
+                if (reference != nullptr && reference->kind == PlanReference::Kind::NONE) {
+                    missing = std::string(name);
+                    isNull = true;
+                }
+                return;
+            }
+        }
+        missing = std::string(name);
     }
-    return joined;
-}
+
+private:
+    const std::vector<PlanField>& _fields;
+};
 
 template <std::size_t N> bool IsOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -111,34 +126,34 @@ public:
     FileValidation(PlanValidator& validator, BuildPlan& plan)
         : _validator(validator), _plan(plan), _values(validator, plan, _error) {}
 
-    std::optional<LoadError> Scene(const JsonValue& root) {
+    Result<void, LoadError> Scene(const JsonValue& root) {
         if (!root.IsObject()) {
             _values.Expected("", "an object {\"objects\": [...]}", root);
-            return _error;
+            return Failed();
         }
         for (const JsonValue::Member& member : root.Members()) {
             if (member.key != "objects") {
                 _values.Fail(PointerTo("", member.key), "unknown key " + Quoted(member.key) + " (a scene has objects)");
-                return _error;
+                return Failed();
             }
         }
         const std::optional<JsonValue> objects = root.Find("objects");
         if (!objects || !objects->IsArray()) {
             objects ? _values.Expected("/objects", "an array of objects", *objects)
                     : _values.Fail("", "expected \"objects\": [...]");
-            return _error;
+            return Failed();
         }
         for (std::size_t i = 0; i < objects->Size(); ++i) {
             if (!Object((*objects)[i], PointerTo("/objects", i), -1)) {
-                return _error;
+                return Failed();
             }
         }
         return Finish();
     }
 
-    std::optional<LoadError> Template(const JsonValue& root) {
+    Result<void, LoadError> Template(const JsonValue& root) {
         if (!Object(root, "", -1)) {
-            return _error;
+            return Failed();
         }
         return Finish();
     }
@@ -153,14 +168,30 @@ private:
         bool isOverride;
     };
 
-    std::optional<LoadError> Finish() {
+    Result<void, LoadError> Finish() {
         for (const PendingEntry& pending : _pending) {
             if (!ReadEntry(pending)) {
-                return _error;
+                return Failed();
+            }
+        }
+        // Checked on the merged fields, once every entry is read: an override
+        // may not null what its template wired, and a template's own components
+        // were checked in its own file.
+        for (const PendingEntry& pending : _pending) {
+            if (!CheckRequired(pending)) {
+                return Failed();
             }
         }
         _plan.ids = _fileScope.ids;
-        return std::nullopt;
+        return {};
+    }
+
+    // The first error that the readers recorded on the way down.
+    Failure<LoadError> Failed() {
+        if (!_error) {
+            throw std::logic_error("a validation step failed without recording why");
+        }
+        return Failure(std::move(*_error));
     }
 
     bool Object(const JsonValue& node, const std::string& pointer, int parent) {
@@ -173,7 +204,7 @@ private:
         for (const JsonValue::Member& member : node.Members()) {
             if (!IsOneOf(member.key, ObjectKeys)) {
                 return _values.Fail(PointerTo(pointer, member.key), "unknown key " + Quoted(member.key) +
-                                                                        " (an object has " + JoinKeys(ObjectKeys) +
+                                                                        " (an object has " + JoinNames(ObjectKeys) +
                                                                         ")");
             }
         }
@@ -213,7 +244,7 @@ private:
             if (!IsOneOf(member.key, InstanceKeys)) {
                 return _values.Fail(PointerTo(pointer, member.key), "unknown key " + Quoted(member.key) +
                                                                         " (a template instance has " +
-                                                                        JoinKeys(InstanceKeys) + ")");
+                                                                        JoinNames(InstanceKeys) + ")");
             }
         }
         const BuildPlan* templatePlan = FindTemplate(templatePath, PointerTo(pointer, "template"));
@@ -266,7 +297,7 @@ private:
             _values.Fail(pointer, "template " + Quoted(name) + " cannot be loaded here: no template catalogue");
             return nullptr;
         }
-        TemplateLookup::Result found = templates->FindTemplate(name);
+        TemplateLookup::Lookup found = templates->FindTemplate(name);
         switch (found.status) {
         case TemplateLookup::Status::FOUND:
             return found.plan;
@@ -367,6 +398,19 @@ private:
             component.fields = std::move(reader.Fields());
         }
         return true;
+    }
+
+    bool CheckRequired(const PendingEntry& pending) {
+        const ComponentPlan& component = _plan.objects[static_cast<std::size_t>(pending.object)]
+                                             .components[static_cast<std::size_t>(pending.component)];
+        RequiredFieldCheck check(component.fields);
+        _validator.Prototype(*component.type).Reflect(check);
+        if (check.missing.empty()) {
+            return true;
+        }
+        return _values.Fail(PointerTo(pending.pointer, check.missing),
+                            component.type->name + " needs " + check.missing + ": a required reference is " +
+                                (check.isNull ? "null" : "missing"));
     }
 
     bool Pose(const JsonValue& node, const std::string& pointer, ObjectPlan& object) {
@@ -482,28 +526,31 @@ Component& PlanValidator::Prototype(const ComponentRegistry::Entry& type) {
     return *prototype;
 }
 
-std::optional<LoadError> PlanValidator::ValidateScene(const JsonDocument& document, BuildPlan& plan) {
-    plan = BuildPlan{};
+Result<BuildPlan, LoadError> PlanValidator::ValidateScene(const JsonDocument& document) {
+    BuildPlan plan;
     plan.file = document.File();
-    if (std::optional<LoadError> error = FileValidation(*this, plan).Scene(document.Root())) {
-        return error;
+    if (Result<void, LoadError> valid = FileValidation(*this, plan).Scene(document.Root()); !valid) {
+        return Failure(std::move(valid).Error());
     }
     for (const SceneCheck& check : _sceneChecks) {
-        if (std::optional<LoadError> error = check(plan)) {
-            return error;
+        if (Result<void, LoadError> passed = check(plan); !passed) {
+            return Failure(std::move(passed).Error());
         }
     }
-    return std::nullopt;
+    return plan;
 }
 
 void PlanValidator::AddSceneCheck(SceneCheck check) {
     _sceneChecks.push_back(std::move(check));
 }
 
-std::optional<LoadError> PlanValidator::ValidateTemplate(const JsonDocument& document, BuildPlan& plan) {
-    plan = BuildPlan{};
+Result<BuildPlan, LoadError> PlanValidator::ValidateTemplate(const JsonDocument& document) {
+    BuildPlan plan;
     plan.file = document.File();
-    return FileValidation(*this, plan).Template(document.Root());
+    if (Result<void, LoadError> valid = FileValidation(*this, plan).Template(document.Root()); !valid) {
+        return Failure(std::move(valid).Error());
+    }
+    return plan;
 }
 
 } // namespace engine

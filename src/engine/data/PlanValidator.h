@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/data/BuildPlan.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/LoadError.h"
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,14 +30,14 @@ public:
     PlanValidator& operator=(const PlanValidator&) = delete;
 
     // {"objects": [ ...root objects... ]}
-    std::optional<LoadError> ValidateScene(const JsonDocument& document, BuildPlan& plan);
+    Result<BuildPlan, LoadError> ValidateScene(const JsonDocument& document);
     // One root object.
-    std::optional<LoadError> ValidateTemplate(const JsonDocument& document, BuildPlan& plan);
+    Result<BuildPlan, LoadError> ValidateTemplate(const JsonDocument& document);
 
     // A rule over a whole validated scene, with its template instances in it,
     // that no single field can break alone (the game's stored keys, say). The
     // first error of any check fails the scene.
-    using SceneCheck = std::function<std::optional<LoadError>(const BuildPlan& plan)>;
+    using SceneCheck = std::function<Result<void, LoadError>(const BuildPlan& plan)>;
     void AddSceneCheck(SceneCheck check);
 
     const ComponentRegistry& Registry() const { return _registry; }

@@ -18,7 +18,7 @@ class SettingsReader {
 public:
     explicit SettingsReader(std::string file) : _file(std::move(file)) {}
 
-    std::optional<LoadError> Read(const JsonValue& root, ProjectSettings& settings) {
+    Result<void, LoadError> Read(const JsonValue& root, ProjectSettings& settings) {
         if (!root.IsObject()) {
             return Error("", "expected an object {\"tags\": [...], \"layers\": [...], \"ignoredCollisions\": [...]}");
         }
@@ -29,11 +29,11 @@ public:
                                  "' (project settings have tags, layers and ignoredCollisions)");
             }
         }
-        if (auto error = Names(root, "tags", settings.tags)) {
-            return error;
+        if (Result<void, LoadError> tags = Names(root, "tags", settings.tags); !tags) {
+            return tags;
         }
-        if (auto error = Names(root, "layers", settings.layers)) {
-            return error;
+        if (Result<void, LoadError> layers = Names(root, "layers", settings.layers); !layers) {
+            return layers;
         }
         if (settings.layers.empty() || settings.layers.front() != "Default" || settings.layers.size() > MaxLayers) {
             return Error("/layers",
@@ -43,14 +43,14 @@ public:
     }
 
 private:
-    std::optional<LoadError> Error(const std::string& pointer, std::string message) const {
-        return LoadError{_file, pointer, std::move(message)};
+    Failure<LoadError> Error(const std::string& pointer, std::string message) const {
+        return Failure(LoadError{_file, pointer, std::move(message)});
     }
 
-    std::optional<LoadError> Names(const JsonValue& root, std::string_view key, std::vector<std::string>& names) const {
+    Result<void, LoadError> Names(const JsonValue& root, std::string_view key, std::vector<std::string>& names) const {
         const std::optional<JsonValue> list = root.Find(key);
         if (!list) {
-            return std::nullopt;
+            return {};
         }
         const std::string pointer = PointerTo("", key);
         if (!list->IsArray()) {
@@ -67,13 +67,13 @@ private:
             }
             names.push_back(name.AsString());
         }
-        return std::nullopt;
+        return {};
     }
 
-    std::optional<LoadError> Collisions(const JsonValue& root, ProjectSettings& settings) const {
+    Result<void, LoadError> Collisions(const JsonValue& root, ProjectSettings& settings) const {
         const std::optional<JsonValue> pairs = root.Find("ignoredCollisions");
         if (!pairs) {
-            return std::nullopt;
+            return {};
         }
         if (!pairs->IsArray()) {
             return Error("/ignoredCollisions",
@@ -94,7 +94,7 @@ private:
             }
             settings.ignoredCollisions.emplace_back(pair[0].AsString(), pair[1].AsString());
         }
-        return std::nullopt;
+        return {};
     }
 
     std::string _file;
@@ -102,17 +102,16 @@ private:
 
 } // namespace
 
-std::optional<LoadError> ProjectSettings::Parse(std::string file, std::string_view text, ProjectSettings& settings) {
-    JsonDocument document;
-    if (auto error = JsonDocument::Parse(file, text, document)) {
-        return error;
+Result<ProjectSettings, LoadError> ProjectSettings::Parse(std::string file, std::string_view text) {
+    Result<JsonDocument, LoadError> document = JsonDocument::Parse(file, text);
+    if (!document) {
+        return Failure(std::move(document).Error());
     }
-    ProjectSettings parsed;
-    if (auto error = SettingsReader(std::move(file)).Read(document.Root(), parsed)) {
-        return error;
+    ProjectSettings settings;
+    if (Result<void, LoadError> read = SettingsReader(std::move(file)).Read(document->Root(), settings); !read) {
+        return Failure(std::move(read).Error());
     }
-    settings = std::move(parsed);
-    return std::nullopt;
+    return settings;
 }
 
 void ProjectSettings::Apply() const {
@@ -123,17 +122,17 @@ void ProjectSettings::Apply() const {
     Tags::Configure(tags);
 }
 
-std::optional<LoadError> LoadProjectSettings(const std::filesystem::path& assetsRoot) {
+Result<void, LoadError> LoadProjectSettings(const std::filesystem::path& assetsRoot) {
     std::string text;
     if (!ReadTextFile(AssetPaths::ProjectSettingsPath(assetsRoot), text)) {
-        return LoadError{"project.json", "", "no project settings file in " + assetsRoot.string()};
+        return Failure(LoadError{"project.json", "", "no project settings file in " + assetsRoot.string()});
     }
-    ProjectSettings settings;
-    if (auto error = ProjectSettings::Parse("project.json", text, settings)) {
-        return error;
+    Result<ProjectSettings, LoadError> settings = ProjectSettings::Parse("project.json", text);
+    if (!settings) {
+        return Failure(std::move(settings).Error());
     }
-    settings.Apply();
-    return std::nullopt;
+    settings->Apply();
+    return {};
 }
 
 } // namespace engine

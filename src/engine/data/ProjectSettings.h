@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/data/LoadError.h"
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,13 +20,13 @@ struct ProjectSettings {
     std::vector<std::string> layers{"Default"};
     std::vector<std::pair<std::string, std::string>> ignoredCollisions;
 
-    static std::optional<LoadError> Parse(std::string file, std::string_view text, ProjectSettings& settings);
+    static Result<ProjectSettings, LoadError> Parse(std::string file, std::string_view text);
     // Into Layers and Tags, replacing what they held.
     void Apply() const;
 };
 
 // Reads, checks and applies the project settings of an assets root; a broken or
 // missing file is an error and changes nothing.
-std::optional<LoadError> LoadProjectSettings(const std::filesystem::path& assetsRoot);
+Result<void, LoadError> LoadProjectSettings(const std::filesystem::path& assetsRoot);
 
 } // namespace engine

@@ -128,11 +128,13 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
         *slot.As<Color>() = Color{numbers[0], numbers[1], numbers[2], numbers[3]};
         return true;
     case FieldKind::CURVE: {
-        std::string error;
-        if (!ReadCurve(json, *slot.As<Curve>(), error)) {
+        Result<Curve, std::string> curve = ReadCurve(json);
+        if (!curve) {
+            const std::string& error = curve.Error();
             _error = error.starts_with('/') ? pointer + error : pointer + ": " + error;
             return false;
         }
+        *slot.As<Curve>() = std::move(curve).Value();
         return true;
     }
     case FieldKind::TEMPLATE:
@@ -180,24 +182,19 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
 
 } // namespace
 
-bool RecordReader::ReadList(std::string_view text, ListSlot& records, std::string* message) {
-    JsonDocument document;
-    std::string error;
-    if (auto parseError = JsonDocument::Parse("records", text, document)) {
-        error = parseError->Text();
-    } else if (!document.Root().IsArray()) {
-        error = "expected an array of records, got " + std::string(document.Root().Describe());
-    } else {
-        StoredValues values;
-        if (values.Read(document.Root(), records, "")) {
-            return true;
-        }
-        error = values.Error();
+Result<void, std::string> RecordReader::ReadList(std::string_view text, ListSlot& records) {
+    Result<JsonDocument, LoadError> document = JsonDocument::Parse("records", text);
+    if (!document) {
+        return Failure(document.Error().Text());
     }
-    if (message != nullptr) {
-        *message = std::move(error);
+    if (!document->Root().IsArray()) {
+        return Failure("expected an array of records, got " + std::string(document->Root().Describe()));
     }
-    return false;
+    StoredValues values;
+    if (!values.Read(document->Root(), records, "")) {
+        return Failure(values.Error());
+    }
+    return {};
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,7 @@ class ListSlot;
 // Reads a JSON array of records into a list (see ParseList in Records.h).
 class RecordReader {
 public:
-    static bool ReadList(std::string_view text, ListSlot& records, std::string* message);
+    static Result<void, std::string> ReadList(std::string_view text, ListSlot& records);
 };
 
 } // namespace engine

@@ -20,17 +20,14 @@ template <ReflectedRecord R> std::string ToJson(const std::vector<R>& records) {
 }
 
 // Missing fields keep the record's defaults and unknown ones are skipped; a
-// type mismatch or a top level that is not an array fails (false, with the
-// reason in `message` when given) and leaves `records` as it was.
-template <ReflectedRecord R>
-bool ParseList(std::string_view text, std::vector<R>& records, std::string* message = nullptr) {
+// type mismatch or a top level that is not an array fails with the reason.
+template <ReflectedRecord R> Result<std::vector<R>, std::string> ParseList(std::string_view text) {
     std::vector<R> parsed;
     ListSlotOf<R> slot(parsed);
-    if (!RecordReader::ReadList(text, slot, message)) {
-        return false;
+    if (Result<void, std::string> read = RecordReader::ReadList(text, slot); !read) {
+        return Failure(std::move(read).Error());
     }
-    records = std::move(parsed);
-    return true;
+    return parsed;
 }
 
 } // namespace engine

@@ -10,62 +10,52 @@
 
 namespace engine {
 
-bool SceneLoader::BuildHeld(const std::string& sceneName, Scene& scene, std::string& error) {
-    BuildPlan plan;
-    _lastError = Load(sceneName, plan);
-    if (_lastError) {
-        error = _lastError->Text();
-        return false;
+Result<void, LoadError> SceneLoader::BuildHeld(const std::string& sceneName, Scene& scene) {
+    Result<BuildPlan, LoadError> plan = Load(sceneName);
+    if (!plan) {
+        return Failure(std::move(plan).Error());
     }
-    PlanInstantiator::BuildHeld(plan, scene);
-    return true;
+    PlanInstantiator::BuildHeld(*plan, scene);
+    return {};
 }
 
-std::optional<LoadError> SceneLoader::Load(const std::string& sceneName, BuildPlan& plan) {
+Result<BuildPlan, LoadError> SceneLoader::Load(const std::string& sceneName) {
     const std::string file = "scenes/" + sceneName + ".json";
     if (!AssetPaths::StaysInside(sceneName)) {
-        return LoadError{file, "", "scene name '" + sceneName + "' must name a file inside the scenes folder"};
+        return Failure(LoadError{file, "", "scene name '" + sceneName + "' must name a file inside the scenes folder"});
     }
     std::string text;
     if (!ReadTextFile(AssetPaths::ScenePath(_templates.Root(), sceneName), text)) {
-        return LoadError{file, "", "no such scene file"};
+        return Failure(LoadError{file, "", "no such scene file"});
     }
-    return Parse(file, text, plan);
+    return Parse(file, text);
 }
 
-std::optional<LoadError> SceneLoader::Parse(std::string file, std::string_view text, BuildPlan& plan) {
-    JsonDocument document;
-    if (auto error = JsonDocument::Parse(std::move(file), text, document)) {
-        return error;
+Result<BuildPlan, LoadError> SceneLoader::Parse(std::string file, std::string_view text) {
+    Result<JsonDocument, LoadError> document = JsonDocument::Parse(std::move(file), text);
+    if (!document) {
+        return Failure(std::move(document).Error());
     }
-    return _templates.Validator().ValidateScene(document, plan);
+    return _templates.Validator().ValidateScene(*document);
 }
 
-std::optional<LoadError> SceneLoader::BuildTextHeld(std::string file, std::string_view text, Scene& scene,
-                                                    std::vector<SceneObject*>* roots) {
-    BuildPlan plan;
-    if (auto error = Parse(std::move(file), text, plan)) {
-        return error;
+Result<std::vector<SceneObject*>, LoadError> SceneLoader::BuildTextHeld(std::string file, std::string_view text,
+                                                                        Scene& scene) {
+    Result<BuildPlan, LoadError> plan = Parse(std::move(file), text);
+    if (!plan) {
+        return Failure(std::move(plan).Error());
     }
-    std::vector<SceneObject*> built = PlanInstantiator::BuildHeld(plan, scene);
-    if (roots != nullptr) {
-        *roots = std::move(built);
-    }
-    return std::nullopt;
+    return PlanInstantiator::BuildHeld(*plan, scene);
 }
 
-std::optional<LoadError> SceneLoader::AddToActiveScene(std::string file, std::string_view text,
-                                                       std::vector<SceneObject*>* roots) {
-    Engine& engine = Engine::Current();
-    std::vector<SceneObject*> built;
-    if (auto error = BuildTextHeld(std::move(file), text, engine.Scenes().ActiveScene(), &built)) {
-        return error;
+Result<std::vector<SceneObject*>, LoadError> SceneLoader::AddToActiveScene(Engine& engine, std::string file,
+                                                                           std::string_view text) {
+    Result<std::vector<SceneObject*>, LoadError> built =
+        BuildTextHeld(std::move(file), text, engine.Scenes().ActiveScene());
+    if (built) {
+        engine.GetLifecycle().Release(*built);
     }
-    engine.GetLifecycle().Release(built);
-    if (roots != nullptr) {
-        *roots = std::move(built);
-    }
-    return std::nullopt;
+    return built;
 }
 
 } // namespace engine

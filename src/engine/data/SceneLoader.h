@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/SceneSource.h"
 #include "engine/data/BuildPlan.h"
-#include "engine/data/LoadError.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+class Engine;
 class Scene;
 class SceneObject;
 class TemplateCatalogue;
@@ -23,28 +24,23 @@ public:
     // Scenes live beside the catalogue's templates, under the same assets root.
     explicit SceneLoader(TemplateCatalogue& templates) : _templates(templates) {}
 
-    bool BuildHeld(const std::string& sceneName, Scene& scene, std::string& error) override;
+    Result<void, LoadError> BuildHeld(const std::string& sceneName, Scene& scene) override;
 
     // Reads, parses and validates a scene file.
-    std::optional<LoadError> Load(const std::string& sceneName, BuildPlan& plan);
+    Result<BuildPlan, LoadError> Load(const std::string& sceneName);
     // Parses and validates scene text; `file` labels its errors.
-    std::optional<LoadError> Parse(std::string file, std::string_view text, BuildPlan& plan);
+    Result<BuildPlan, LoadError> Parse(std::string file, std::string_view text);
 
-    // Scene text ({"objects": [...]}) built into `scene`, every root held;
-    // nothing is added when it fails.
-    std::optional<LoadError> BuildTextHeld(std::string file, std::string_view text, Scene& scene,
-                                           std::vector<SceneObject*>* roots = nullptr);
-    // The same into the running engine's active scene, woken before it returns
-    // (tests and tools that build objects from a JSON string).
-    std::optional<LoadError> AddToActiveScene(std::string file, std::string_view text,
-                                              std::vector<SceneObject*>* roots = nullptr);
-
-    // The error of the last BuildHeld that failed.
-    const std::optional<LoadError>& LastError() const { return _lastError; }
+    // Scene text ({"objects": [...]}) built into `scene`, every root held, and
+    // those roots; nothing is added when it fails.
+    Result<std::vector<SceneObject*>, LoadError> BuildTextHeld(std::string file, std::string_view text, Scene& scene);
+    // The same into the engine's active scene, woken before it returns (tests and
+    // tools that build objects from a JSON string).
+    Result<std::vector<SceneObject*>, LoadError> AddToActiveScene(Engine& engine, std::string file,
+                                                                  std::string_view text);
 
 private:
     TemplateCatalogue& _templates;
-    std::optional<LoadError> _lastError;
 };
 
 } // namespace engine

@@ -22,29 +22,24 @@ TemplateCatalogue::TemplateCatalogue(const ComponentRegistry& registry, std::fil
 
 TemplateCatalogue::~TemplateCatalogue() = default;
 
-SceneObject* TemplateCatalogue::BuildHeld(const std::string& path, Scene& scene, SceneObject* parent,
-                                          std::string& error) {
-    LoadError failure;
-    const BuildPlan* plan = Find(path, &failure);
-    if (plan == nullptr) {
-        error = failure.Text();
-        return nullptr;
+Result<SceneObject*, LoadError> TemplateCatalogue::BuildHeld(const std::string& path, Scene& scene,
+                                                             SceneObject* parent) {
+    Result<const BuildPlan*, LoadError> plan = Find(path);
+    if (!plan) {
+        return Failure(std::move(plan).Error());
     }
-    return PlanInstantiator::BuildHeld(*plan, scene, parent).front();
+    return PlanInstantiator::BuildHeld(**plan, scene, parent).front();
 }
 
-const BuildPlan* TemplateCatalogue::Find(const std::string& path, LoadError* error) {
-    if (auto cached = _cache.find(path); cached != _cache.end() && !cached->second->error) {
-        return &cached->second->plan;
+Result<const BuildPlan*, LoadError> TemplateCatalogue::Find(const std::string& path) {
+    if (auto cached = _cache.find(path); cached != _cache.end() && cached->second->plan) {
+        return &*cached->second->plan;
     }
     if (!AssetPaths::StaysInside(path)) {
-        if (error != nullptr) {
-            *error =
-                LoadError{"templates", "", "template path '" + path + "' must name a file inside the templates folder"};
-        }
-        return nullptr;
+        return Failure(
+            LoadError{"templates", "", "template path '" + path + "' must name a file inside the templates folder"});
     }
-    Result found = FindTemplate(path);
+    Lookup found = FindTemplate(path);
     switch (found.status) {
     case Status::FOUND:
         return found.plan;
@@ -57,36 +52,37 @@ const BuildPlan* TemplateCatalogue::Find(const std::string& path, LoadError* err
     case Status::BROKEN:
         break;
     }
-    if (error != nullptr) {
-        *error = std::move(found.error);
-    }
-    return nullptr;
+    return Failure(std::move(found.error));
 }
 
-TemplateLookup::Result TemplateCatalogue::FindTemplate(const std::string& path) {
+TemplateLookup::Lookup TemplateCatalogue::FindTemplate(const std::string& path) {
     if (auto cached = _cache.find(path); cached != _cache.end()) {
-        const Cached& entry = *cached->second;
-        return entry.error ? Result{Status::BROKEN, nullptr, *entry.error} : Result{Status::FOUND, &entry.plan, {}};
+        return LookupOf(*cached->second);
     }
     if (_loading.contains(path)) {
-        return Result{Status::CYCLE, nullptr, {}};
+        return Lookup{Status::CYCLE, nullptr, {}};
     }
     std::string text;
     if (!ReadTextFile(AssetPaths::TemplatePath(_root, path), text)) {
         // Not cached: the file may still be written (the editor saves while the game runs).
-        return Result{Status::MISSING, nullptr, {}};
+        return Lookup{Status::MISSING, nullptr, {}};
     }
+    _loading.insert(path);
+    auto entry = std::make_unique<Cached>(Cached{Validate(FileLabel(path), text)});
+    _loading.erase(path);
+    return LookupOf(*(_cache[path] = std::move(entry)));
+}
 
-    auto entry = std::make_unique<Cached>();
-    JsonDocument document;
-    entry->error = JsonDocument::Parse(FileLabel(path), text, document);
-    if (!entry->error) {
-        _loading.insert(path);
-        entry->error = _validator.ValidateTemplate(document, entry->plan);
-        _loading.erase(path);
+Result<BuildPlan, LoadError> TemplateCatalogue::Validate(std::string file, std::string_view text) {
+    Result<JsonDocument, LoadError> document = JsonDocument::Parse(std::move(file), text);
+    if (!document) {
+        return Failure(std::move(document).Error());
     }
-    Cached& stored = *(_cache[path] = std::move(entry));
-    return stored.error ? Result{Status::BROKEN, nullptr, *stored.error} : Result{Status::FOUND, &stored.plan, {}};
+    return _validator.ValidateTemplate(*document);
+}
+
+TemplateLookup::Lookup TemplateCatalogue::LookupOf(const Cached& entry) {
+    return entry.plan ? Lookup{Status::FOUND, &*entry.plan, {}} : Lookup{Status::BROKEN, nullptr, entry.plan.Error()};
 }
 
 bool TemplateCatalogue::TemplateExists(const std::string& path) const {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/TemplateSource.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/BuildPlan.h"
-#include "engine/data/LoadError.h"
 #include "engine/data/PlanValidator.h"
 #include "engine/data/TemplateLookup.h"
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -30,13 +31,13 @@ public:
     TemplateCatalogue& operator=(const TemplateCatalogue&) = delete;
 
     // An instance of "Items/MoneyItem", held, named after the template's root
-    // object, attached to `scene` or under `parent`; null with `error` set when
-    // the template cannot be loaded (nothing is then added anywhere).
-    SceneObject* BuildHeld(const std::string& path, Scene& scene, SceneObject* parent, std::string& error) override;
+    // object, attached to `scene` or under `parent`; an error when the template
+    // cannot be loaded (nothing is then added anywhere).
+    Result<SceneObject*, LoadError> BuildHeld(const std::string& path, Scene& scene, SceneObject* parent) override;
 
-    // The template's plan, loaded on first use. Null, with `error` set when
-    // given, for a path outside the folder, a missing file or a broken one.
-    const BuildPlan* Find(const std::string& path, LoadError* error = nullptr);
+    // The template's plan, loaded on first use; an error for a path outside the
+    // folder, a missing file or a broken one.
+    Result<const BuildPlan*, LoadError> Find(const std::string& path);
     std::size_t CachedCount() const { return _cache.size(); }
 
     const std::filesystem::path& Root() const { return _root; }
@@ -45,11 +46,13 @@ public:
 
 private:
     struct Cached {
-        BuildPlan plan;
-        std::optional<LoadError> error;
+        // A broken file is kept broken until the catalogue is rebuilt.
+        Result<BuildPlan, LoadError> plan;
     };
 
-    Result FindTemplate(const std::string& path) override;
+    Lookup FindTemplate(const std::string& path) override;
+    Result<BuildPlan, LoadError> Validate(std::string file, std::string_view text);
+    static Lookup LookupOf(const Cached& entry);
     bool TemplateExists(const std::string& path) const override;
 
     std::filesystem::path _root;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/LoadError.h"
+#include "engine/core/LoadError.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class TemplateLookup {
 public:
     enum class Status { FOUND, MISSING, CYCLE, BROKEN };
 
-    struct Result {
+    struct Lookup {
         Status status = Status::MISSING;
         const BuildPlan* plan = nullptr; // FOUND
         LoadError error;                 // BROKEN: the error in the template's own file
@@ -22,7 +22,7 @@ public:
 
     virtual ~TemplateLookup() = default;
     // `path` already stays inside the templates folder.
-    virtual Result FindTemplate(const std::string& path) = 0;
+    virtual Lookup FindTemplate(const std::string& path) = 0;
     // Only checked, never loaded: a spawner's template may name the spawner's own template.
     virtual bool TemplateExists(const std::string& path) const = 0;
 };

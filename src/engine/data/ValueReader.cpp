@@ -4,6 +4,7 @@
 #include "engine/data/AssetPaths.h"
 #include "engine/data/CurveJson.h"
 #include "engine/data/EntryReader.h"
+#include "engine/data/ErrorText.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/IdScope.h"
 #include "engine/data/MethodBinder.h"
@@ -17,25 +18,6 @@
 namespace engine {
 
 namespace {
-
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(...).
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
-std::string JoinNames(std::span<const std::string_view> names) {
-    std::string joined;
-    for (std::string_view name : names) {
-        joined += joined.empty() ? "" : ", ";
-        joined += name;
-    }
-    return joined;
-}
 
 // "Type[1]" for messages, "Type" when the index is 0.
 std::string IndexedType(std::string_view type, int index) {
@@ -178,12 +160,11 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
     case FieldKind::TEMPLATE:
         return ReadTemplate(json, pointer, out);
     case FieldKind::CURVE: {
-        Curve curve;
-        std::string error;
-        if (!ReadCurve(json, curve, error)) {
-            return FailInside(pointer, error);
+        Result<Curve, std::string> curve = ReadCurve(json);
+        if (!curve) {
+            return FailInside(pointer, curve.Error());
         }
-        out.data = std::move(curve);
+        out.data = std::move(curve).Value();
         return true;
     }
     case FieldKind::CALL: {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/LoadError.h"
 #include "engine/data/BuildPlan.h"
 #include "engine/data/JsonValue.h"
-#include "engine/data/LoadError.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "engine/input/InputSystem.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem(const FrameClock& clock) : _clock(clock) {
     Input::Reset();
 }
 
@@ -17,7 +17,7 @@ InputSystem::~InputSystem() {
 
 void InputSystem::BeginFrame() {
     InputState& state = Input::State();
-    const std::int64_t frame = Engine::Current().Clock().frame;
+    const std::int64_t frame = _clock.frame;
     for (auto& source : _sources) {
         source->Pump(state, frame);
     }

@@ -9,13 +9,16 @@
 
 namespace engine {
 
+struct FrameClock;
+
 // Feeds Input once per frame: every source writes what happened since the last
 // frame, then the frame's edges are taken before step 1, so OnStart, the pointer
 // routing of step 3 and OnUpdate all read the same presses. The edges are cleared
 // in step 10. Each engine starts with nothing held.
 class InputSystem : public EngineSystem {
 public:
-    InputSystem();
+    // Sources are pumped with the frame count of `clock`, the engine's.
+    explicit InputSystem(const FrameClock& clock);
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -31,6 +34,7 @@ public:
     void EndFrame() override;
 
 private:
+    const FrameClock& _clock;
     std::vector<std::unique_ptr<InputSource>> _sources;
 };
 

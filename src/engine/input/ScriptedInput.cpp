@@ -1,6 +1,6 @@
 #include "engine/input/ScriptedInput.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -32,8 +32,8 @@ void ScriptedInput::At(std::int64_t frame, Action action) {
 std::int64_t ScriptedInput::ComingFrame() const {
     // Between frames the engine's count already names the coming frame; the
     // source may also be driven without an engine (then it counts its own pumps).
-    if (Engine::HasCurrent()) {
-        return Engine::Current().Clock().frame;
+    if (_clock != nullptr) {
+        return _clock->frame;
     }
     return _lastPumped + 1;
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct FrameClock;
+
 // Input played from code, for tests and autoplay: it drives the pointer as a
 // thumb does and goes through the same layer as the window. Direct calls act
 // when the next frame begins, as a touch landing between two frames would; a
@@ -18,6 +20,10 @@ namespace engine {
 class ScriptedInput : public InputSource {
 public:
     using Action = std::function<void(ScriptedInput&)>;
+
+    // With the engine's clock, frames are the engine's frame count; without one
+    // the source counts its own pumps.
+    explicit ScriptedInput(const FrameClock* clock = nullptr) : _clock(clock) {}
 
     void PressPointer(float x, float y);
     void MovePointer(float x, float y);
@@ -52,6 +58,7 @@ private:
     void RunDueActions(std::int64_t frame);
     std::int64_t ComingFrame() const;
 
+    const FrameClock* _clock;
     std::vector<Command> _pending;
     std::multimap<std::int64_t, Action> _timeline;
     std::int64_t _lastPumped = -1;

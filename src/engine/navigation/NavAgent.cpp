@@ -66,7 +66,7 @@ void NavAgent::Reflect(FieldVisitor& visitor) {
 }
 
 void NavAgent::OnEnable() {
-    _navigation = Engine::Current().FindSystem<Navigation>();
+    _navigation = GetEngine().FindSystem<Navigation>();
     if (_navigation == nullptr) {
         Log::EngineError("NavAgent on '" + Owner().Name() + "' has no Navigation system to walk in");
         return;

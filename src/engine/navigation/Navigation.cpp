@@ -25,9 +25,9 @@ struct Markers {
 };
 
 // Inactive markers count too: a gate switched off at load still shapes the park.
-Markers CollectMarkers() {
+Markers CollectMarkers(Engine& engine) {
     Markers markers;
-    ForEachRoot([&](SceneObject& root) {
+    ForEachRoot(engine, [&](SceneObject& root) {
         if (root.IsDestroying()) {
             return;
         }
@@ -72,7 +72,7 @@ void Navigation::SceneActivated(Scene& /*scene*/) {
 }
 
 void Navigation::Rebuild() {
-    const Markers markers = CollectMarkers();
+    const Markers markers = CollectMarkers(GetEngine());
     for (NavAgent* agent : _agents) {
         agent->ForgetCrowd();
     }

@@ -16,8 +16,8 @@ Body::~Body() {
 // it is a marker, and a carrier whose body flickered would lose and regain every
 // trigger it stands in.
 void Body::OnCreate() {
-    if (_world == nullptr && Engine::HasCurrent()) {
-        if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (_world == nullptr) {
+        if (auto* world = GetEngine().FindSystem<PhysicsWorld>()) {
             _world = world;
             world->AddBody(*this);
         }

@@ -45,8 +45,8 @@ void Collider::Reflect(FieldVisitor& visitor) {
 }
 
 void Collider::OnEnable() {
-    if (_world == nullptr && Engine::HasCurrent()) {
-        if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (_world == nullptr) {
+        if (auto* world = GetEngine().FindSystem<PhysicsWorld>()) {
             world->Add(*this);
         }
     }

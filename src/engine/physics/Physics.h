@@ -12,14 +12,15 @@
 namespace engine {
 
 class Collider;
+class Engine;
 
-// Queries on the running engine's physics world. They see every enabled collider
-// on an active object where it stands now, and find nothing when no world is installed.
+// Queries on an engine's physics world. They see every enabled collider on an
+// active object where it stands now, and find nothing when no world is installed.
 class Physics {
 public:
-    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                             std::uint32_t layerMask = Layers::All);
-    static std::vector<Collider*> SphereOverlap(const glm::vec3& center, float radius,
+    static std::optional<RaycastHit> Raycast(Engine& engine, const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance, std::uint32_t layerMask = Layers::All);
+    static std::vector<Collider*> SphereOverlap(Engine& engine, const glm::vec3& center, float radius,
                                                 std::uint32_t layerMask = Layers::All);
 };
 

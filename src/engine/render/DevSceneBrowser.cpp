@@ -132,7 +132,7 @@ private:
 
 } // namespace
 
-void DevSceneBrowser::Draw() {
+void DevSceneBrowser::Draw(Engine& engine) {
     if (!_visible) {
         return;
     }
@@ -143,7 +143,7 @@ void DevSceneBrowser::Draw() {
         return;
     }
     if (ImGui::BeginChild("hierarchy", ImVec2(0.0f, 420.0f), true)) {
-        ForEachRoot([this](SceneObject& root) { DrawTree(root); });
+        ForEachRoot(engine, [this](SceneObject& root) { DrawTree(root); });
     }
     ImGui::EndChild();
     if (SceneObject* selected = _selected.Get()) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 
 // The developer's window onto the running scene (dev mode only): the hierarchy of
@@ -20,7 +21,7 @@ public:
     void Toggle() { _visible = !_visible; }
 
     // Inside an open ImGui frame.
-    void Draw();
+    void Draw(Engine& engine);
 
 private:
     void DrawTree(SceneObject& object);

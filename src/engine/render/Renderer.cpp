@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/App.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -142,7 +143,7 @@ void Renderer::DrawUi() {
     for (int size : _ui->FontSizes()) {
         _gui->RequireFontSize(size);
     }
-    _gui->BeginFrame(Time::UnscaledDeltaTime());
+    _gui->BeginFrame(IsAttached() ? GetEngine().Time().UnscaledDeltaTime() : 0.0f);
     const Camera* camera = Camera::Rendering();
     CameraView view;
     if (camera != nullptr) {
@@ -150,8 +151,8 @@ void Renderer::DrawUi() {
     }
     _ui->Paint(_gui->Background(), camera != nullptr ? &view : nullptr);
     _ui->PaintJoysticks(_gui->Background());
-    if (App::IsDevMode()) {
-        _browser.Draw();
+    if (App::IsDevMode() && IsAttached()) {
+        _browser.Draw(GetEngine());
     }
     _timings.ownMs += MillisecondsSince(layoutStart);
 

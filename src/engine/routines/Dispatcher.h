@@ -7,12 +7,14 @@
 
 namespace engine {
 
-// The process-wide place for routines that belong to no object: nothing stops
-// them but their own end or the engine's teardown. The handle is for tests.
+// The place for routines that belong to no object: nothing stops them but their
+// own end or the teardown of the engine whose scheduler runs them. The handle is
+// for tests.
 class Dispatcher {
 public:
-    template <class Callable, class... Args> static RoutineHandle Run(Callable&& callable, Args&&... args) {
-        return RoutineScheduler::Current().StartUnowned(std::forward<Callable>(callable), std::forward<Args>(args)...);
+    template <class Callable, class... Args>
+    static RoutineHandle Run(RoutineScheduler& scheduler, Callable&& callable, Args&&... args) {
+        return scheduler.StartUnowned(std::forward<Callable>(callable), std::forward<Args>(args)...);
     }
 };
 

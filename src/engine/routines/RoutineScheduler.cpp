@@ -13,13 +13,6 @@ namespace {
 // Lets a 0.1 s wait end after six frames of 1/60 s, whose sum falls a hair short.
 constexpr double TimeTolerance = 1e-5;
 
-RoutineScheduler* installed = nullptr;
-
-RoutineScheduler& BuiltIn() {
-    static RoutineScheduler scheduler;
-    return scheduler;
-}
-
 // A broken rule of use, not bad data: carrying on would resume freed or foreign frames.
 [[noreturn]] void Misuse(const char* what) {
     Log::EngineError(what);
@@ -31,7 +24,9 @@ RoutineScheduler& BuiltIn() {
 namespace {
 
 // The start call that waits for its first frame to be created. Frames are created
-// deep inside the callable, so the two meet through this slot.
+// deep inside the callable, by the compiler's coroutine machinery, which passes a
+// promise nothing but the routine's own arguments: the two meet through this slot,
+// the one place a scheduler is found without being handed.
 struct PendingStart {
     RoutineScheduler* scheduler;
     std::uint32_t slot;
@@ -89,17 +84,6 @@ RoutineScheduler::RoutineScheduler() : _cancelTarget(std::make_shared<CancelTarg
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
     _cancelTarget->Detach();
-    if (installed == this) {
-        installed = nullptr;
-    }
-}
-
-RoutineScheduler& RoutineScheduler::Current() {
-    return installed != nullptr ? *installed : BuiltIn();
-}
-
-RoutineScheduler* RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
-    return std::exchange(installed, scheduler);
 }
 
 void RoutineScheduler::ReportMissingOwner() {

@@ -37,11 +37,6 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // The engine's scheduler; a built-in one until an engine installs its own.
-    static RoutineScheduler& Current();
-    // Installs `scheduler` (nullptr: the built-in one) and returns what was installed before.
-    static RoutineScheduler* SetCurrent(RoutineScheduler* scheduler);
-
     // `callable(args...)` must return a Routine. It is moved into the routine's
     // record before it is called and lives as long as the routine's frame. The
     // owner is bound before the first step, which runs inside this call.

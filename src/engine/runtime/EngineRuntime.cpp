@@ -39,14 +39,14 @@ void EngineRuntime::InstallSystems() {
     // The order is the order of the hooks within a step: input edges first, then
     // physics (step 2), pointer routing (step 3, which casts rays into physics),
     // navigation (step 7).
-    auto input = std::make_unique<InputSystem>();
-    _scripted = &input->AddSource<ScriptedInput>();
+    auto input = std::make_unique<InputSystem>(_engine.Clock());
+    _scripted = &input->AddSource<ScriptedInput>(&_engine.Clock());
     _engine.AddSystem(std::move(input));
     _engine.AddSystem(std::make_unique<PhysicsWorld>());
     auto router = std::make_unique<PointerRouter>();
     router->SetRayTarget(PointerRayTarget{
-        [](const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask) -> SceneObject* {
-            auto hit = Physics::Raycast(origin, direction, maxDistance, mask);
+        [this](const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t mask) -> SceneObject* {
+            auto hit = Physics::Raycast(_engine, origin, direction, maxDistance, mask);
             if (!hit || !hit->collider) {
                 return nullptr;
             }
@@ -56,19 +56,12 @@ void EngineRuntime::InstallSystems() {
     _engine.AddSystem(std::make_unique<Navigation>());
 }
 
-std::optional<LoadError> EngineRuntime::LoadProjectSettings() {
+Result<void, LoadError> EngineRuntime::LoadProjectSettings() {
     return engine::LoadProjectSettings(_assetsRoot);
 }
 
-std::optional<LoadError> EngineRuntime::LoadSceneNow(const std::string& sceneName) {
-    std::string error;
-    if (_engine.Scenes().LoadSceneNow(sceneName, &error)) {
-        return std::nullopt;
-    }
-    if (const auto& detailed = _scenes->LastError()) {
-        return detailed;
-    }
-    return LoadError{sceneName, "", error};
+Result<void, LoadError> EngineRuntime::LoadSceneNow(const std::string& sceneName) {
+    return _engine.Scenes().LoadSceneNow(sceneName);
 }
 
 } // namespace engine

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 #include "engine/data/AssetPaths.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TemplateCatalogue.h"
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,14 +28,15 @@ public:
     EngineRuntime& operator=(const EngineRuntime&) = delete;
 
     // Layers, tags and the collision matrix of <assets>/project.json.
-    std::optional<LoadError> LoadProjectSettings();
+    Result<void, LoadError> LoadProjectSettings();
     // Builds and wakes a scene now (start-up); the error names the file and place.
-    std::optional<LoadError> LoadSceneNow(const std::string& sceneName);
+    Result<void, LoadError> LoadSceneNow(const std::string& sceneName);
 
     ComponentRegistry& Registry() { return _registry; }
     TemplateCatalogue& Templates() { return *_templates; }
     SceneLoader& Scenes() { return *_scenes; }
     ScriptedInput& Scripted() { return *_scripted; }
+    Engine& GetEngine() { return _engine; }
     const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
 
 private:

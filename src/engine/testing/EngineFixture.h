@@ -36,7 +36,7 @@ protected:
     void UsePreferences(std::unique_ptr<PreferencesStore> store);
 
     SceneObject& Create(std::string name, SceneObject* parent = nullptr) {
-        return CreateObject(std::move(name), parent);
+        return CreateObject(GetEngine(), std::move(name), parent);
     }
 
     void SetFrameTime(float seconds) { _frameTime = seconds; }

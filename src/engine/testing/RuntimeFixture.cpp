@@ -6,20 +6,21 @@ void RuntimeFixture::SetUp() {
     EngineFixture::SetUp();
     OnEngineStarted([this](Engine& engine) {
         _runtime = std::make_unique<EngineRuntime>(engine);
-        if (auto error = _runtime->LoadProjectSettings()) {
-            ADD_FAILURE() << error->Text();
+        if (Result<void, LoadError> settings = _runtime->LoadProjectSettings(); !settings) {
+            ADD_FAILURE() << settings.Error().Text();
         }
     });
     OnEngineStopping([this] { _runtime.reset(); });
 }
 
 std::vector<SceneObject*> RuntimeFixture::Load(std::string_view sceneText) {
-    std::vector<SceneObject*> roots;
-    if (auto error = _runtime->Scenes().AddToActiveScene("test scene", sceneText, &roots)) {
-        ADD_FAILURE() << error->Text();
+    Result<std::vector<SceneObject*>, LoadError> roots =
+        _runtime->Scenes().AddToActiveScene(GetEngine(), "test scene", sceneText);
+    if (!roots) {
+        ADD_FAILURE() << roots.Error().Text();
         return {};
     }
-    return roots;
+    return std::move(roots).Value();
 }
 
 } // namespace engine::testing

@@ -46,7 +46,7 @@ std::vector<int> PricesIn(const engine::PlanValue& value) {
 
 } // namespace
 
-std::optional<engine::LoadError> AuthoredPriceCheck::CheckScene(const engine::BuildPlan& plan) {
+engine::Result<void, engine::LoadError> AuthoredPriceCheck::CheckScene(const engine::BuildPlan& plan) {
     for (const engine::ObjectPlan& object : plan.objects) {
         for (const engine::ComponentPlan& component : object.components) {
             const char* field = PriceFieldOf(component.type->type);
@@ -56,14 +56,15 @@ std::optional<engine::LoadError> AuthoredPriceCheck::CheckScene(const engine::Bu
             }
             for (const int price : PricesIn(*value)) {
                 if (price < 0) {
-                    return engine::LoadError{plan.file, "",
-                                             object.source + " (" + component.type->name + "): " + field + " holds " +
-                                                 std::to_string(price) + ", and a price is never below 0"};
+                    return engine::Failure(engine::LoadError{plan.file, "",
+                                                             object.source + " (" + component.type->name +
+                                                                 "): " + field + " holds " + std::to_string(price) +
+                                                                 ", and a price is never below 0"});
                 }
             }
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace nestwild::boot

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/data/LoadError.h"
-
-#include <optional>
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 
 namespace engine {
 struct BuildPlan;
@@ -14,7 +13,7 @@ namespace nestwild::boot {
 // an authored one (a machine's, an upgrade's) fails the scene's load instead.
 class AuthoredPriceCheck {
 public:
-    static std::optional<engine::LoadError> CheckScene(const engine::BuildPlan& plan);
+    static engine::Result<void, engine::LoadError> CheckScene(const engine::BuildPlan& plan);
 };
 
 } // namespace nestwild::boot

@@ -20,9 +20,9 @@
 
 namespace nestwild::boot {
 
-BootstrapState::BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader,
+BootstrapState::BootstrapState(engine::Engine& engine, GameStateMachine& stateMachine, SceneLoader& sceneLoader,
                                services::AllServices& services)
-    : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _services(services) {
+    : _engine(engine), _stateMachine(stateMachine), _sceneLoader(sceneLoader), _services(services) {
     RegisterServices();
 }
 
@@ -42,7 +42,7 @@ void BootstrapState::RegisterServices() {
     } else {
         _services.RegisterSingle<services::IInputService>(std::make_unique<services::MobileInputService>());
     }
-    _services.RegisterSingle<services::IAssetProvider>(std::make_unique<services::AssetProvider>());
+    _services.RegisterSingle<services::IAssetProvider>(std::make_unique<services::AssetProvider>(_engine));
     _services.RegisterSingle<services::ISaveLoadService>(std::make_unique<services::SaveLoadService>());
     _services.RegisterSingle<services::IGameVariables>(
         std::make_unique<services::GameVariables>(*_services.Single<services::ISaveLoadService>()));

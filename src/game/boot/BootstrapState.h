@@ -2,6 +2,10 @@
 
 #include "boot/IState.h"
 
+namespace engine {
+class Engine;
+} // namespace engine
+
 namespace nestwild::services {
 class AllServices;
 } // namespace nestwild::services
@@ -19,7 +23,8 @@ public:
     static constexpr const char* GameSceneName = "GameScene";
 
     // Registers every service before it returns.
-    BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, services::AllServices& services);
+    BootstrapState(engine::Engine& engine, GameStateMachine& stateMachine, SceneLoader& sceneLoader,
+                   services::AllServices& services);
 
     void Enter() override;
     void Exit() override {}
@@ -28,6 +33,7 @@ private:
     void RegisterServices();
     void EnterLoadLevel();
 
+    engine::Engine& _engine;
     GameStateMachine& _stateMachine;
     SceneLoader& _sceneLoader;
     services::AllServices& _services;

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace engine {
+class Engine;
+} // namespace engine
+
 namespace nestwild::services {
 class AllServices;
 } // namespace nestwild::services
@@ -22,7 +26,8 @@ class Game {
     std::unique_ptr<SceneLoader> _sceneLoader;
 
 public:
-    Game(IRoutineRunner& routineRunner, engine::Ref<LoadingCurtain> loadingCurtain, services::AllServices& services);
+    Game(engine::Engine& engine, IRoutineRunner& routineRunner, engine::Ref<LoadingCurtain> loadingCurtain,
+         services::AllServices& services);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -17,6 +17,10 @@ namespace nestwild::services {
 class AllServices;
 } // namespace nestwild::services
 
+namespace engine {
+class Engine;
+} // namespace engine
+
 namespace nestwild::boot {
 
 class LoadingCurtain;
@@ -29,7 +33,7 @@ class SceneLoader;
 class GameStateMachine {
 public:
     // Builds the three states; building the first one registers every service.
-    GameStateMachine(SceneLoader& sceneLoader, engine::Ref<LoadingCurtain> loadingCurtain,
+    GameStateMachine(engine::Engine& engine, SceneLoader& sceneLoader, engine::Ref<LoadingCurtain> loadingCurtain,
                      services::AllServices& services);
     ~GameStateMachine();
     GameStateMachine(const GameStateMachine&) = delete;

@@ -2,7 +2,7 @@
 
 #include "boot/IRoutineRunner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/routines/RoutineWait.h"
 
 namespace nestwild::boot {
@@ -14,11 +14,11 @@ constexpr float HeldActivationSeconds = 1.0f;
 } // namespace
 
 void SceneLoader::LoadScene(const std::string& name, std::function<void()> onLoaded) {
-    _routineRunner.StartRoutine([name, onLoaded = std::move(onLoaded)] { return Load(name, onLoaded); });
+    _routineRunner.StartRoutine(
+        [&scenes = _scenes, name, onLoaded = std::move(onLoaded)] { return Load(scenes, name, onLoaded); });
 }
 
-engine::Routine SceneLoader::Load(std::string name, std::function<void()> onLoaded) {
-    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+engine::Routine SceneLoader::Load(engine::SceneManager& scenes, std::string name, std::function<void()> onLoaded) {
     if (scenes.ActiveSceneName() == name) {
         if (onLoaded) {
             onLoaded();

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class SceneManager;
+} // namespace engine
+
 namespace nestwild::boot {
 
 class IRoutineRunner;
@@ -13,16 +17,18 @@ class IRoutineRunner;
 // a second so that a loading screen is always seen rather than flashing by.
 class SceneLoader {
 public:
-    explicit SceneLoader(IRoutineRunner& routineRunner) : _routineRunner(routineRunner) {}
+    SceneLoader(IRoutineRunner& routineRunner, engine::SceneManager& scenes)
+        : _routineRunner(routineRunner), _scenes(scenes) {}
 
     // Returns at once; `onLoaded` (may be empty) runs once the scene is active.
     // For the scene that is already active it runs before this returns.
     void LoadScene(const std::string& name, std::function<void()> onLoaded = {});
 
 private:
-    static engine::Routine Load(std::string name, std::function<void()> onLoaded);
+    static engine::Routine Load(engine::SceneManager& scenes, std::string name, std::function<void()> onLoaded);
 
     IRoutineRunner& _routineRunner;
+    engine::SceneManager& _scenes;
 };
 
 } // namespace nestwild::boot

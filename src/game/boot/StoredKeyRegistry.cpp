@@ -22,7 +22,7 @@ using machines::StartMoney;
 using services::GameVariables;
 using services::SaveableVariable;
 
-template <class T> T FieldOr(const engine::ComponentPlan& component, std::string_view name, T fallback) {
+template <class T> T FieldOr(const engine::ComponentPlan& component, std::string_view name, const T& fallback) {
     const engine::PlanValue* value = PlanFieldOf(component, name);
     const T* held = value != nullptr ? std::get_if<T>(&value->data) : nullptr;
     return held != nullptr ? *held : fallback;
@@ -71,42 +71,42 @@ StoredKeyRegistry::StoredKeyRegistry() {
     }
 }
 
-std::optional<engine::LoadError> StoredKeyRegistry::CheckScene(const engine::BuildPlan& plan) {
+engine::Result<void, engine::LoadError> StoredKeyRegistry::CheckScene(const engine::BuildPlan& plan) {
     StoredKeyRegistry registry;
     return registry.ClaimKeysOf(plan);
 }
 
-std::optional<engine::LoadError> StoredKeyRegistry::ClaimKeysOf(const engine::BuildPlan& plan) {
+engine::Result<void, engine::LoadError> StoredKeyRegistry::ClaimKeysOf(const engine::BuildPlan& plan) {
     for (const engine::ObjectPlan& object : plan.objects) {
         for (const engine::ComponentPlan& component : object.components) {
-            if (auto error = ClaimKeysOf(plan, object, component)) {
-                return error;
+            if (auto claimed = ClaimKeysOf(plan, object, component); !claimed) {
+                return claimed;
             }
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<engine::LoadError> StoredKeyRegistry::ClaimKeysOf(const engine::BuildPlan& plan,
-                                                                const engine::ObjectPlan& object,
-                                                                const engine::ComponentPlan& component) {
+engine::Result<void, engine::LoadError> StoredKeyRegistry::ClaimKeysOf(const engine::BuildPlan& plan,
+                                                                       const engine::ObjectPlan& object,
+                                                                       const engine::ComponentPlan& component) {
     for (const std::string& key : KeysOf(plan, object, component)) {
-        if (auto error = Claim(key, object.source + " (" + component.type->name + ")", plan.file)) {
-            return error;
+        if (auto claimed = Claim(key, object.source + " (" + component.type->name + ")", plan.file); !claimed) {
+            return claimed;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<engine::LoadError> StoredKeyRegistry::Claim(const std::string& key, const std::string& owner,
-                                                          const std::string& file) {
+engine::Result<void, engine::LoadError> StoredKeyRegistry::Claim(const std::string& key, const std::string& owner,
+                                                                 const std::string& file) {
     auto [found, added] = _owners.emplace(key, owner);
     if (added) {
-        return std::nullopt;
+        return {};
     }
-    return engine::LoadError{file, "",
-                             "stored key \"" + key + "\" of " + owner + " is already the key of " + found->second +
-                                 ": the two would overwrite each other's saves"};
+    return engine::Failure(engine::LoadError{file, "",
+                                             "stored key \"" + key + "\" of " + owner + " is already the key of " +
+                                                 found->second + ": the two would overwrite each other's saves"});
 }
 
 } // namespace nestwild::boot

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/data/LoadError.h"
+#include "engine/base/Result.h"
+#include "engine/core/LoadError.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,17 +27,18 @@ public:
     StoredKeyRegistry();
 
     // Fails on the first key a scene's objects claim twice.
-    static std::optional<engine::LoadError> CheckScene(const engine::BuildPlan& plan);
+    static engine::Result<void, engine::LoadError> CheckScene(const engine::BuildPlan& plan);
 
     // The owner is "<file>:<JSON pointer> (<type>)" or a service's name.
-    std::optional<engine::LoadError> Claim(const std::string& key, const std::string& owner, const std::string& file);
+    engine::Result<void, engine::LoadError> Claim(const std::string& key, const std::string& owner,
+                                                  const std::string& file);
     const std::map<std::string, std::string, std::less<>>& Keys() const { return _owners; }
 
-    std::optional<engine::LoadError> ClaimKeysOf(const engine::BuildPlan& plan);
+    engine::Result<void, engine::LoadError> ClaimKeysOf(const engine::BuildPlan& plan);
 
 private:
-    std::optional<engine::LoadError> ClaimKeysOf(const engine::BuildPlan& plan, const engine::ObjectPlan& object,
-                                                 const engine::ComponentPlan& component);
+    engine::Result<void, engine::LoadError> ClaimKeysOf(const engine::BuildPlan& plan, const engine::ObjectPlan& object,
+                                                        const engine::ComponentPlan& component);
 
     std::map<std::string, std::string, std::less<>> _owners;
 };

@@ -58,7 +58,7 @@ void AgentMover::Move(engine::Vector3 direction) {
     }
     AgentSteering::TurnTowards(*_transform, direction, *_agent);
     _dirVelocity = _agent->Speed() * direction;
-    _agent->Move(_dirVelocity * engine::Time::DeltaTime());
+    _agent->Move(_dirVelocity * Time().DeltaTime());
     _moveToDirStage = DirectionStepFrames;
 }
 

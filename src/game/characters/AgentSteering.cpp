@@ -11,7 +11,7 @@ namespace nestwild::characters {
 void AgentSteering::TurnTowards(engine::Transform& transform, const engine::Vector3& direction,
                                 const engine::NavAgent& agent) {
     const engine::Quaternion target = engine::LookRotation(direction, engine::Axis::Up);
-    const float maxDegrees = agent.AngularSpeed() * engine::Time::DeltaTime();
+    const float maxDegrees = agent.AngularSpeed() * agent.Time().DeltaTime();
     transform.SetRotation(engine::RotateTowards(transform.Rotation(), target, maxDegrees));
 }
 

@@ -22,7 +22,7 @@ void JumpingAgentMover::OnCreate() {
     _transform = &GetTransform();
     // A stream, not the after-frame hook: the countdown goes on while the mover
     // is disabled or its object inactive, so a stale step never outlives two frames.
-    engine::AfterEveryFrame([this] {
+    engine::AfterEveryFrame(GetEngine(), [this] {
         if (_moveToDirStage > 0) {
             --_moveToDirStage;
         }
@@ -70,7 +70,7 @@ void JumpingAgentMover::Move(engine::Vector3 direction) {
     AgentSteering::TurnTowards(*_transform, direction, *_agent);
     _dirVelocity = _agent->Speed() * direction;
     EnableAgent();
-    _agent->Move(_dirVelocity * engine::Time::DeltaTime());
+    _agent->Move(_dirVelocity * Time().DeltaTime());
     _moveToDirStage = DirectionStepFrames;
 }
 

@@ -21,7 +21,7 @@ void PlayerMove::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void PlayerMove::OnCreate() {
-    _stick = engine::FindFirst<engine::Joystick>();
+    _stick = engine::FindFirst<engine::Joystick>(GetEngine());
     if (!_stick) {
         engine::Log::Error("PlayerMove on " + Owner().Name() +
                            " found no Joystick in the scene; the hero cannot be steered");
@@ -35,7 +35,7 @@ void PlayerMove::OnStart() {
         engine::Log::Error("PlayerMove on " + Owner().Name() +
                            " found no main camera; the stick steers along the world axes");
     }
-    engine::EveryFrame([this] { Tick(); }).OwnedBy(*this);
+    engine::EveryFrame(GetEngine(), [this] { Tick(); }).OwnedBy(*this);
 }
 
 void PlayerMove::ChangeActivityState(bool state) {

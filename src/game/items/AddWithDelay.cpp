@@ -10,7 +10,7 @@
 namespace nestwild::items {
 
 void AddWithDelay::OnStart() {
-    engine::Dispatcher::Run(&AddWithDelay::Add, _itemsCollection, _item, _delay);
+    engine::Dispatcher::Run(Scheduler(), &AddWithDelay::Add, _itemsCollection, _item, _delay);
 }
 
 engine::Routine AddWithDelay::Add(engine::Ref<ItemsCollection> collection, engine::Ref<Item> item, float delay) {

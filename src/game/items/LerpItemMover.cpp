@@ -30,7 +30,7 @@ engine::Routine LerpItemMover::Fly(engine::Ref<Item> item, engine::Ref<ItemSlot>
     const FlightStart start{flown.Position(), flown.Rotation(), flown.LocalScale()};
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         // An item used up mid-flight, or a slot whose carrier is gone, ends the
         // flight where it is.
         if (!item || !slot) {

@@ -46,7 +46,7 @@ engine::Routine ProgressViewer::FadeIn(float duration) {
     }
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         SetAlpha(engine::Clamp01(elapsed / duration));
         co_await engine::NextFrame();
     }
@@ -56,7 +56,7 @@ engine::Routine ProgressViewer::FadeIn(float duration) {
 engine::Routine ProgressViewer::FadeOut(float duration) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         SetAlpha(1.0f - engine::Clamp01(elapsed / duration));
         co_await engine::NextFrame();
     }

@@ -53,7 +53,7 @@ void ResourceCreator::OnUpdate() {
         // The timer holds while the collection is full.
         return;
     }
-    _createTimer -= engine::Time::DeltaTime();
+    _createTimer -= Time().DeltaTime();
     if (_createTimer < 0.0f) {
         CreateItem(false);
         _createTimer = _createCoolDown;

@@ -42,7 +42,7 @@ engine::Routine ScaleCreateItemMover::Grow(engine::Ref<Item> item, engine::Ref<I
     item->Transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         if (!item) {
             co_return;
         }

@@ -74,8 +74,9 @@ ItemSlot& SlottedItemCollectionViewer::AddSlot(const Item& item) {
         }
     }
     engine::Transform* parent = last != nullptr ? last->Transform().Parent() : &GetTransform();
-    engine::SceneObject& object = engine::CreateObject(Owner().Name() + " Slot " + std::to_string(_slots.size()),
-                                                       parent != nullptr ? &parent->Owner() : nullptr);
+    engine::SceneObject& object =
+        engine::CreateObject(GetEngine(), Owner().Name() + " Slot " + std::to_string(_slots.size()),
+                             parent != nullptr ? &parent->Owner() : nullptr);
     if (last != nullptr) {
         object.GetTransform().SetLocalPosition(last->Transform().LocalPosition() + LayoutStep(*last, previous, item));
         object.GetTransform().SetLocalRotation(last->Transform().LocalRotation());

@@ -71,7 +71,7 @@ void StackItemCollectionViewer::Resettle() {
 engine::Routine StackItemCollectionViewer::Glide(float duration) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         // Linear, and the last step may overshoot a little before the final set.
         const float share = elapsed / duration;
         for (const SlotGlide& glide : _glides) {

@@ -106,7 +106,7 @@ engine::Ref<IItemGiver> TakeItemArea::ChooseGiver(const ItemTaker& taker) {
 
 void TakeItemArea::Collect(ItemTaker& taker) {
     if (_takeTimer > 0.0f) {
-        _takeTimer -= engine::Time::DeltaTime();
+        _takeTimer -= Time().DeltaTime();
     }
     if (_takeTimer > 0.0f) {
         return;

@@ -29,9 +29,12 @@ float TransformMover::Move(engine::Transform& target, engine::Transform& endPoin
 }
 
 float TransformMover::StartFlight(engine::Transform& target, const glm::vec3& start, engine::Transform& endPoint) {
-    engine::RunCancellable([this](engine::Ref<engine::Transform> flown, glm::vec3 from,
-                                  engine::Ref<engine::Transform> to) { return Fly(flown, from, to); },
-                           engine::Ref<engine::Transform>(target), start, engine::Ref<engine::Transform>(endPoint))
+    engine::RunCancellable(
+        GetEngine(),
+        [this](engine::Ref<engine::Transform> flown, glm::vec3 from, engine::Ref<engine::Transform> to) {
+            return Fly(flown, from, to);
+        },
+        engine::Ref<engine::Transform>(target), start, engine::Ref<engine::Transform>(endPoint))
         .OwnedBy(*this);
     return _moveDuration;
 }
@@ -44,7 +47,7 @@ engine::Routine TransformMover::Fly(engine::Ref<engine::Transform> target, glm::
     // The duration is read on every step: an upgrade that speeds the machine up
     // also shortens the flights already under way.
     while (elapsed < _moveDuration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         // The thing flown or its destination may be destroyed mid-flight (an item
         // used up, a paddock sold); the flight just ends there.
         if (!target || !endPoint) {

@@ -30,7 +30,7 @@ void UpAnchor::OnUpdate() {
     if (!_target) {
         return;
     }
-    const float deltaTime = engine::Time::DeltaTime();
+    const float deltaTime = Time().DeltaTime();
     _heading = _target->Position() - GetTransform().Position();
     _sqrDistance = engine::Clamp(glm::dot(_heading, _heading), 0.0f, _maxSpeedSqrDeviation);
     _direction = engine::Normalize(_heading);

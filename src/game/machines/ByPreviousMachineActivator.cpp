@@ -9,7 +9,7 @@ namespace nestwild::machines {
 
 void ByPreviousMachineActivator::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
-    visitor.Field("_previousMachine", _previousMachine);
+    visitor.RequiredField("_previousMachine", _previousMachine);
     visitor.Field("_triggerAction", _triggerAction);
     visitor.Field("_activatedMachine", _activatedMachine);
     visitor.Field("_resultAction", _resultAction);

@@ -90,7 +90,7 @@ void MachineActivatorViewer::OnCurrentSumChanged() {
 engine::Routine MachineActivatorViewer::CountTo(int from, int to) {
     float elapsed = 0.0f;
     while (elapsed < _refreshTextDuration) {
-        elapsed += engine::Time::DeltaTime();
+        elapsed += Time().DeltaTime();
         const float share = std::min(elapsed / _refreshTextDuration, 1.0f);
         // Rounded down: the label never shows a payment before it is complete.
         ShowSum(static_cast<int>(

@@ -21,7 +21,7 @@ void MachinePreview::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void MachinePreview::OnCreate() {
-    _joystick = engine::FindFirst<engine::Joystick>();
+    _joystick = engine::FindFirst<engine::Joystick>(GetEngine());
     if (engine::Event<Machine&>* trigger = MachineActions::EventOf(*_machine, _previewAction)) {
         Listen(*trigger, [this](Machine& /*machine*/) {
             if (_waitAction) {

@@ -80,7 +80,7 @@ void MachineUpgrader::OnPointerPressed() {
         return;
     }
     _isClicked = true;
-    _pressTime = engine::Time::SinceStart();
+    _pressTime = Time().SinceStart();
 }
 
 void MachineUpgrader::OnPointerReleased() {
@@ -88,7 +88,7 @@ void MachineUpgrader::OnPointerReleased() {
         return;
     }
     _isClicked = false;
-    if (engine::Time::SinceStart() - _pressTime > TapMaxSeconds) {
+    if (Time().SinceStart() - _pressTime > TapMaxSeconds) {
         return;
     }
     std::optional<int> price = CurrentPrice();

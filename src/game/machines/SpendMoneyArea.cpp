@@ -31,7 +31,7 @@ constexpr int InstallmentsPerPrice = 6;
 
 void SpendMoneyArea::Reflect(engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
-    visitor.Field("_machineActivator", _machineActivator);
+    visitor.RequiredField("_machineActivator", _machineActivator);
     visitor.Field("_moneyCollection", _moneyCollection);
     visitor.Field("_zone", _zone);
     visitor.Field("_startSpendDelay", _startSpendDelay);
@@ -74,7 +74,7 @@ void SpendMoneyArea::OnTriggerExited(engine::Collider& other) {
 void SpendMoneyArea::OnUpdate() {
     // The pause runs down whether or not the player is inside.
     if (_spendCoolDownTimer > 0.0f) {
-        _spendCoolDownTimer -= engine::Time::DeltaTime();
+        _spendCoolDownTimer -= Time().DeltaTime();
     }
     if (_player) {
         SpendMoney();
@@ -89,7 +89,7 @@ void SpendMoneyArea::SpendMoney() {
     // Payments do not reset this: once the player has waited, installments follow
     // on the pause alone.
     if (_startSpendTimer < _startSpendDelay) {
-        _startSpendTimer += engine::Time::DeltaTime();
+        _startSpendTimer += Time().DeltaTime();
         return;
     }
     const int installment = NextInstallment();

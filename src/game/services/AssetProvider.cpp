@@ -5,11 +5,11 @@
 namespace nestwild::services {
 
 engine::SceneObject* AssetProvider::Instantiate(const std::string& path) {
-    return engine::Instantiate(engine::TemplateRef{path});
+    return engine::Instantiate(_engine, engine::TemplateRef{path});
 }
 
 engine::SceneObject* AssetProvider::Instantiate(const std::string& path, const glm::vec3& at) {
-    return engine::Instantiate(engine::TemplateRef{path}, at);
+    return engine::Instantiate(_engine, engine::TemplateRef{path}, at);
 }
 
 engine::SceneObject* AssetProvider::Instantiate(const std::string& path, engine::Transform& parent) {

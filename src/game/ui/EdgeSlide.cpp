@@ -72,10 +72,11 @@ void EdgeSlide::Place(float share, bool towardShown) {
     }
 }
 
-engine::Routine EdgeSlide::Slide(float duration, const engine::Curve& curve, bool towardShown) {
+engine::Routine EdgeSlide::Slide(const engine::Time& clock, float duration, const engine::Curve& curve,
+                                 bool towardShown) {
     float time = 0.0f;
     while (time < duration) {
-        time += engine::Time::DeltaTime();
+        time += clock.DeltaTime();
         Place(engine::Clamp01(curve.Evaluate(time / duration)), towardShown);
         co_await engine::NextFrame();
     }

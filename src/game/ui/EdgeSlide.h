@@ -12,6 +12,7 @@
 namespace engine {
 class Curve;
 class FieldVisitor;
+class Time;
 class Transform;
 } // namespace engine
 
@@ -38,7 +39,7 @@ public:
     void PlaceHidden();
     // Slides every element between its two places over `duration`, the share of
     // the way each frame given by `curve`, and lands exactly on the far place.
-    engine::Routine Slide(float duration, const engine::Curve& curve, bool towardShown);
+    engine::Routine Slide(const engine::Time& clock, float duration, const engine::Curve& curve, bool towardShown);
 
 private:
     struct Edge {

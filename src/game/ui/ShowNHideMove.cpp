@@ -63,7 +63,7 @@ void ShowNHideMove::RecalculateEdgePositions() {
 }
 
 engine::Routine ShowNHideMove::Slide(bool towardShown) {
-    co_await _slide.Slide(towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
+    co_await _slide.Slide(Time(), towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
     _slideRoutine = {};
 }
 

@@ -39,7 +39,7 @@ float ShowNHideMoveObject::Hide(bool IsMomentum) {
 
 void ShowNHideMoveObject::Place(bool IsMomentum, bool towardShown) {
     if (!IsMomentum) {
-        if (!engine::RoutineScheduler::Current().IsRunning(_slideRoutine)) {
+        if (!IsRoutineRunning(_slideRoutine)) {
             _slideRoutine = StartRoutine(&ShowNHideMoveObject::Slide, towardShown);
         }
         return;
@@ -60,7 +60,7 @@ void ShowNHideMoveObject::RecalculateEdgePositions() {
 }
 
 engine::Routine ShowNHideMoveObject::Slide(bool towardShown) {
-    co_await _slide.Slide(towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
+    co_await _slide.Slide(Time(), towardShown ? _showTime : _hideTime, _moveCurve, towardShown);
     _slideRoutine = {};
 }
 

@@ -52,14 +52,14 @@ float ShowNHideOpacity::Hide(bool IsMomentum) {
 // its object being switched off never clears the handle, and every later fade
 // would be dropped for good.
 bool ShowNHideOpacity::IsFading() const {
-    return engine::RoutineScheduler::Current().IsRunning(_fadeRoutine);
+    return IsRoutineRunning(_fadeRoutine);
 }
 
 engine::Routine ShowNHideOpacity::FadeIn() {
     ChangeSceneObjectsState(true);
     float time = 0.0f;
     while (time < _showTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         ChangeOpacity(_moveCurve.Evaluate(time / _showTime) * _maxOpacity);
         co_await engine::NextFrame();
     }
@@ -72,7 +72,7 @@ engine::Routine ShowNHideOpacity::FadeOut() {
     ChangeRaycastImageState(false);
     float time = 0.0f;
     while (time < _hideTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         ChangeOpacity(_maxOpacity - _moveCurve.Evaluate(time / _hideTime) * _maxOpacity);
         co_await engine::NextFrame();
     }

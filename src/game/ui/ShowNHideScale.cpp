@@ -50,7 +50,7 @@ void ShowNHideScale::SetSecsToDisappear(float time) {
 engine::Routine ShowNHideScale::Grow() {
     float time = 0.0f;
     while (time < _showTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         SetUniformScale(_moveCurve.Evaluate(time / _showTime) * _targetScale);
         co_await engine::NextFrame();
     }
@@ -60,7 +60,7 @@ engine::Routine ShowNHideScale::Grow() {
 engine::Routine ShowNHideScale::Shrink() {
     float time = 0.0f;
     while (time < _hideTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         SetUniformScale(_targetScale - _moveCurve.Evaluate(time / _hideTime) * _targetScale);
         co_await engine::NextFrame();
     }
@@ -70,7 +70,7 @@ engine::Routine ShowNHideScale::Shrink() {
 engine::Routine ShowNHideScale::Cycle(float scale) {
     float time = 0.0f;
     while (time < _showTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         SetUniformScale(time / _showTime * scale);
         co_await engine::NextFrame();
     }
@@ -78,7 +78,7 @@ engine::Routine ShowNHideScale::Cycle(float scale) {
     co_await engine::Seconds(_showTime);
     time = 0.0f;
     while (time < _hideTime) {
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         SetUniformScale(scale - time / _hideTime * scale);
         co_await engine::NextFrame();
     }

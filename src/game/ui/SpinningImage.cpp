@@ -20,7 +20,7 @@ void SpinningImage::Reflect(engine::FieldVisitor& visitor) {
 
 void SpinningImage::StartSpinning() {
     // A second start while spinning would run two spins at twice the speed.
-    if (engine::RoutineScheduler::Current().IsRunning(_spinRoutine)) {
+    if (IsRoutineRunning(_spinRoutine)) {
         return;
     }
     _spinRoutine = StartRoutine(&SpinningImage::Spin);

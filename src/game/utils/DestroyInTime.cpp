@@ -21,7 +21,7 @@ void DestroyInTime::OnUpdate() {
     if (_lifeTimer > lifeTime) {
         engine::Destroy(Owner());
     }
-    _lifeTimer += engine::Time::DeltaTime();
+    _lifeTimer += Time().DeltaTime();
 }
 
 } // namespace nestwild::utils

@@ -28,7 +28,7 @@ void FXPool::GetFreeParticles(engine::Vector3 worldPos) {
         engine::ParticleEffect* effect = particle.Get();
         // A destroyed effect is neither free nor busy: it is skipped.
         if (effect != nullptr && !effect->Owner().ActiveInTree()) {
-            engine::Dispatcher::Run(&FXPool::Lifecycle, particle, worldPos, _lifeTime);
+            engine::Dispatcher::Run(Scheduler(), &FXPool::Lifecycle, particle, worldPos, _lifeTime);
             return;
         }
     }

@@ -26,19 +26,19 @@ void Follower::OnCreate() {
 
 void Follower::OnPhysicsStep() {
     if (_updateMode == UpdateMode::PHYSICSSTEP) {
-        Follow(engine::Time::PhysicsStep());
+        Follow(Time().PhysicsStep());
     }
 }
 
 void Follower::OnUpdate() {
     if (_updateMode == UpdateMode::UPDATE) {
-        Follow(engine::Time::DeltaTime());
+        Follow(Time().DeltaTime());
     }
 }
 
 void Follower::OnAfterUpdate() {
     if (_updateMode == UpdateMode::AFTERUPDATE) {
-        Follow(engine::Time::DeltaTime());
+        Follow(Time().DeltaTime());
     }
 }
 

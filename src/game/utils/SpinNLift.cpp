@@ -47,7 +47,7 @@ engine::Routine SpinNLift::Lift() {
             time = 0.0f;
             movingUp = !movingUp;
         }
-        time += engine::Time::DeltaTime();
+        time += Time().DeltaTime();
         const float share = engine::Clamp01(_liftCurve.Evaluate(time / _liftTime));
         const engine::Vector3& from = movingUp ? _originPos : _maxPos;
         const engine::Vector3& to = movingUp ? _maxPos : _originPos;

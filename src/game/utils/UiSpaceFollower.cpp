@@ -25,13 +25,13 @@ void UiSpaceFollower::OnCreate() {
 
 void UiSpaceFollower::OnPhysicsStep() {
     if (_updateMode == UpdateMode::PHYSICSSTEP) {
-        Follow(engine::Time::PhysicsStep());
+        Follow(Time().PhysicsStep());
     }
 }
 
 void UiSpaceFollower::OnUpdate() {
     if (_updateMode == UpdateMode::UPDATE) {
-        Follow(engine::Time::DeltaTime());
+        Follow(Time().DeltaTime());
     }
 }
 

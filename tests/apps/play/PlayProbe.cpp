@@ -230,7 +230,7 @@ int Play(engine::Engine& engine, GameSetup& setup, engine::RenderSurface& window
     }
     WindowFrames player(engine, window, renderer, input);
     engine::Ref<nestwild::boot::LoadingCurtain> curtain =
-        engine::FindFirst<nestwild::boot::GameBootstrapper>()->LoadingCurtain;
+        engine::FindFirst<nestwild::boot::GameBootstrapper>(engine)->LoadingCurtain;
     int frame = 0;
     while (frame < StartUpFrames &&
            (engine.Scenes().ActiveSceneName() != "GameScene" || (curtain.Alive() && curtain->Owner().ActiveSelf()))) {
@@ -244,8 +244,8 @@ int Play(engine::Engine& engine, GameSetup& setup, engine::RenderSurface& window
                   "the game scene runs after " + std::to_string(frame) + " frames of start-up");
     checks.Expect(curtain.Alive() && !curtain->Owner().ActiveSelf(), "the loading curtain has faded away");
 
-    nestwild::characters::Player* hero = engine::FindFirst<nestwild::characters::Player>();
-    engine::NavGround* ground = engine::FindFirst<engine::NavGround>();
+    nestwild::characters::Player* hero = engine::FindFirst<nestwild::characters::Player>(engine);
+    engine::NavGround* ground = engine::FindFirst<engine::NavGround>(engine);
     checks.Expect(hero != nullptr, "the game scene has a hero");
     checks.Expect(ground != nullptr, "the game scene has a walkable ground");
     if (hero == nullptr || ground == nullptr) {

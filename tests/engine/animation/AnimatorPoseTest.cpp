@@ -78,10 +78,10 @@ TEST_F(AnimatorPoseTest, BlendsOverScaledTimeAndTurnsBackFromWhereItIs) {
     EXPECT_NEAR(pose.Weight(), 0.25f, 1e-5f);
 
     animator.SetBool("IsOpen", true);
-    Time::SetTimeScale(0.5f);
+    GetEngine().Time().SetTimeScale(0.5f);
     RunFrames(2); // half speed: 0.125 a frame
     EXPECT_NEAR(pose.Weight(), 0.5f, 1e-5f);
-    Time::SetTimeScale(1.0f);
+    GetEngine().Time().SetTimeScale(1.0f);
     RunFrames(3);
     EXPECT_EQ(pose.Weight(), 1.0f);
     ExpectPose(gate.GetTransform(), 2.0f, 90.0f, 2.0f);

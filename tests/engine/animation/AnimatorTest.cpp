@@ -17,7 +17,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 void Note(Journal& journal, const char* step, const Animator& animator) {
-    journal.push_back(std::to_string(Time::FrameCount()) + " " + step + " " +
+    journal.push_back(std::to_string(animator.Time().FrameCount()) + " " + step + " " +
                       (animator.GetTrigger("Jump") ? "on" : "off"));
 }
 
@@ -28,7 +28,7 @@ public:
 
     void OnUpdate() override {
         Animator& animator = *Owner().Get<Animator>();
-        if (Time::FrameCount() == _jumpFrame) {
+        if (GetEngine().Time().FrameCount() == _jumpFrame) {
             animator.SetTrigger("Jump");
         }
         Note(*_journal, "update", animator);

@@ -50,7 +50,7 @@ TEST_F(ParticleEffectTest, OneShotPlaysForItsDurationInScaledTime) {
     EXPECT_EQ(effect.TimeSincePlay(), 0.0f);
 
     // At half speed the same second of effect takes twice the frames.
-    Time::SetTimeScale(0.5f);
+    GetEngine().Time().SetTimeScale(0.5f);
     effect.Play();
     RunFrames(119);
     EXPECT_TRUE(effect.IsPlaying());

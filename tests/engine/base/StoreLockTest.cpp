@@ -15,32 +15,28 @@ namespace {
 TEST(StoreLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
     TempFolder folder;
     const auto store = folder / "saves" / "preferences.db";
-    StoreLock::Outcome outcome = StoreLock::Outcome::UNAVAILABLE;
-    std::string reason;
-
-    auto first = StoreLock::Take(store, outcome, reason);
-    ASSERT_NE(first, nullptr) << reason;
-    EXPECT_EQ(outcome, StoreLock::Outcome::TAKEN);
+    auto first = StoreLock::Take(store);
+    ASSERT_TRUE(first) << first.Error().reason;
+    ASSERT_NE(*first, nullptr);
     EXPECT_TRUE(std::filesystem::exists(StoreLock::PathFor(store)));
 
-    EXPECT_EQ(StoreLock::Take(store, outcome, reason), nullptr);
-    EXPECT_EQ(outcome, StoreLock::Outcome::HELD_ELSEWHERE);
+    const auto second = StoreLock::Take(store);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.Error().obstacle, StoreLock::Obstacle::HELD_ELSEWHERE);
     // Another save beside it is another lock.
-    EXPECT_NE(StoreLock::Take(folder / "saves" / "other.db", outcome, reason), nullptr);
+    EXPECT_TRUE(StoreLock::Take(folder / "saves" / "other.db"));
 
-    first.reset();
-    EXPECT_NE(StoreLock::Take(store, outcome, reason), nullptr);
-    EXPECT_EQ(outcome, StoreLock::Outcome::TAKEN);
+    first = Failure(StoreLock::Refusal{});
+    EXPECT_TRUE(StoreLock::Take(store)) << "the lock goes with its holder";
 }
 
 TEST(StoreLockTest, NoLockCanBeMadeWhereNoFileCanBe) {
     TempFolder folder;
     std::ofstream(folder / "in-the-way") << "a file, not a folder";
-    StoreLock::Outcome outcome = StoreLock::Outcome::TAKEN;
-    std::string reason;
-    EXPECT_EQ(StoreLock::Take(folder / "in-the-way" / "x.db", outcome, reason), nullptr);
-    EXPECT_EQ(outcome, StoreLock::Outcome::UNAVAILABLE);
-    EXPECT_FALSE(reason.empty());
+    const auto taken = StoreLock::Take(folder / "in-the-way" / "x.db");
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.Error().obstacle, StoreLock::Obstacle::UNAVAILABLE);
+    EXPECT_FALSE(taken.Error().reason.empty());
 }
 
 } // namespace

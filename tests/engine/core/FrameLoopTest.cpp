@@ -50,9 +50,9 @@ protected:
 TEST_F(FrameLoopTest, OneFrameRunsTheStepsInContractOrder) {
     SetFrameTime(0.02f); // exactly one physics step per frame
     StepProbe& probe = Create("probe").Add<StepProbe>(journal);
-    streams.push_back(EveryPhysicsStep([this] { journal.push_back("physics stream"); }));
-    streams.push_back(EveryFrame([this] { journal.push_back("frame stream"); }));
-    streams.push_back(AfterEveryFrame([this] { journal.push_back("after-frame stream"); }));
+    streams.push_back(EveryPhysicsStep(GetEngine(), [this] { journal.push_back("physics stream"); }));
+    streams.push_back(EveryFrame(GetEngine(), [this] { journal.push_back("frame stream"); }));
+    streams.push_back(AfterEveryFrame(GetEngine(), [this] { journal.push_back("after-frame stream"); }));
     probe.StartRoutine(&StepProbe::WaitNextFrame);
     probe.StartRoutine(&StepProbe::WaitPhysicsStep);
     probe.StartRoutine(&StepProbe::WaitEndOfFrame);
@@ -80,7 +80,7 @@ TEST_F(FrameLoopTest, NextFrameAwaitedBetweenFramesSkipsTheComingFrame) {
 
 TEST_F(FrameLoopTest, PhysicsStepsAreCappedPerFrame) {
     int steps = 0;
-    streams.push_back(EveryPhysicsStep([&steps] { ++steps; }));
+    streams.push_back(EveryPhysicsStep(GetEngine(), [&steps] { ++steps; }));
     SetFrameTime(1.0f);
     RunFrames(1);
     EXPECT_EQ(steps, 16) << "0.333 s of catch-up at 0.02 s a step";
@@ -92,24 +92,25 @@ TEST_F(FrameLoopTest, PhysicsStepsAreCappedPerFrame) {
 
 TEST_F(FrameLoopTest, TimeAdvancesInStepTenAndScalesWithTimeScale) {
     double seenInUpdate = -1;
-    streams.push_back(EveryFrame([&seenInUpdate] { seenInUpdate = Time::SinceStart(); }));
+    streams.push_back(
+        EveryFrame(GetEngine(), [this, &seenInUpdate] { seenInUpdate = GetEngine().Time().SinceStart(); }));
     SetFrameTime(0.1f);
     RunFrames(1);
     EXPECT_DOUBLE_EQ(seenInUpdate, 0.0);
-    Time::SetTimeScale(0.5f);
+    GetEngine().Time().SetTimeScale(0.5f);
     RunFrames(1);
     EXPECT_NEAR(seenInUpdate, 0.1, 1e-6);
     RunFrames(1);
     EXPECT_NEAR(seenInUpdate, 0.15, 1e-6);
-    EXPECT_NEAR(Time::UnscaledSinceStart(), 0.3, 1e-6);
-    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_NEAR(GetEngine().Time().UnscaledSinceStart(), 0.3, 1e-6);
+    EXPECT_EQ(GetEngine().Time().FrameCount(), 3);
 }
 
 TEST_F(FrameLoopTest, AfterFiresOnceOnScaledTimeAndNeverInItsOwnFrame) {
     int fired = 0;
-    Subscription now = After(0.0f, [&fired] { ++fired; });
-    Subscription later = After(0.1f, [&fired] { fired += 10; });
-    Subscription cancelled = After(0.05f, [&fired] { fired += 100; });
+    Subscription now = After(GetEngine(), 0.0f, [&fired] { ++fired; });
+    Subscription later = After(GetEngine(), 0.1f, [&fired] { fired += 10; });
+    Subscription cancelled = After(GetEngine(), 0.05f, [&fired] { fired += 100; });
     cancelled.Dispose();
     SetFrameTime(0.05f);
     RunFrames(1);
@@ -127,8 +128,8 @@ TEST_F(FrameLoopTest, AThrowingTimerOrHookEndsOnlyItsOwnCall) {
     // the rest of its pass with it, and a non-standard exception from a hook
     // went straight through the frame.
     int fired = 0;
-    Subscription broken = After(0.0f, [] { throw std::runtime_error("timer broke"); });
-    Subscription kept = After(0.0f, [&fired] { ++fired; });
+    Subscription broken = After(GetEngine(), 0.0f, [] { throw std::runtime_error("timer broke"); });
+    Subscription kept = After(GetEngine(), 0.0f, [&fired] { ++fired; });
     struct Thrower : Component {
         int updates = 0;
         void OnUpdate() override {
@@ -170,8 +171,8 @@ TEST_F(FrameLoopTest, DeactivationStopsOnlyComponentRoutines) {
         }
     };
     probe.StartRoutine(counter, &owned);
-    RunCancellable(counter, &tied).OwnedBy(probe);
-    Dispatcher::Run(counter, &dispatched);
+    RunCancellable(GetEngine(), counter, &tied).OwnedBy(probe);
+    Dispatcher::Run(GetEngine().Scheduler(), counter, &dispatched);
     object.SetActive(false);
     RunFrames(3); // the first of these frames is the one the waits began in
     EXPECT_EQ(owned, 1);
@@ -195,7 +196,7 @@ TEST_F(FrameLoopTest, RoutineWhoseObjectDiesUnderItEndsQuietly) {
     SceneObject& target = Create("target");
     Ref<SceneObject> ref(target);
     bool sawItGone = false;
-    Dispatcher::Run([ref, &sawItGone]() -> Routine {
+    Dispatcher::Run(GetEngine().Scheduler(), [ref, &sawItGone]() -> Routine {
         co_await Seconds(0.1f);
         sawItGone = !ref;
     });

@@ -11,17 +11,17 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-void Frame() {
-    Engine::Current().Frame(1.0f / 60.0f);
+void Frame(Engine& engine) {
+    engine.Frame(1.0f / 60.0f);
 }
 
 // An object built held (as a scene file builds it), woken later by Release.
-SceneObject& Held(const std::string& name) {
-    return Engine::Current().Scenes().ActiveScene().CreateRoot(name, true);
+SceneObject& Held(Engine& engine, const std::string& name) {
+    return engine.Scenes().ActiveScene().CreateRoot(name, true);
 }
 
-void Release(std::vector<SceneObject*> roots) {
-    Engine::Current().GetLifecycle().Release(roots);
+void Release(Engine& engine, std::vector<SceneObject*> roots) {
+    engine.GetLifecycle().Release(roots);
 }
 
 Recorder& Quiet(Recorder& recorder) {
@@ -31,7 +31,7 @@ Recorder& Quiet(Recorder& recorder) {
 
 struct Scenario {
     std::string name;
-    std::function<void(Journal&)> act;
+    std::function<void(Engine&, Journal&)> act;
     Journal expected;
 };
 
@@ -46,117 +46,117 @@ protected:
 };
 
 TEST_P(LifecycleScenarioTest, CallsHooksInOrder) {
-    GetParam().act(journal);
+    GetParam().act(GetEngine(), journal);
     EXPECT_THAT(journal, ::testing::ElementsAreArray(GetParam().expected));
 }
 
 const Scenario scenarios[] = {
     {"AddOnActiveObjectWakesAtOnceAndStartsNextFrame",
-     [](Journal& j) {
-         SceneObject& a = CreateObject("a");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = CreateObject(engine, "a");
          a.Add<Recorder>(j, "a");
          j.push_back("--added");
-         Frame();
+         Frame(engine);
      },
      {"a.OnCreate", "a.OnEnable", "--added", "a.OnStart", "a.OnUpdate", "a.OnAfterUpdate"}},
 
     {"ScenePassSkipsObjectSwitchedOffByEarlierOnCreate",
-     [](Journal& j) {
-         SceneObject& x = Held("x");
-         SceneObject& y = Held("y");
+     [](Engine& engine, Journal& j) {
+         SceneObject& x = Held(engine, "x");
+         SceneObject& y = Held(engine, "y");
          x.Add<Recorder>(j, "x").onCreate = [&y](Recorder&) { y.SetActive(false); };
          y.Add<Recorder>(j, "y");
-         Release({&x, &y});
+         Release(engine, {&x, &y});
          j.push_back("--released");
          y.SetActive(true);
      },
      {"x.OnCreate", "x.OnEnable", "--released", "y.OnCreate", "y.OnEnable"}},
 
     {"ScenePassOrdersByExecutionOrderThenFileOrder",
-     [](Journal& j) {
-         SceneObject& x = Held("x");
-         SceneObject& y = Held("y");
+     [](Engine& engine, Journal& j) {
+         SceneObject& x = Held(engine, "x");
+         SceneObject& y = Held(engine, "y");
          Quiet(x.Add<Recorder>(j, "x"));
          Quiet(y.Add<Recorder>(j, "early", -5));
          Quiet(y.Add<Recorder>(j, "y"));
-         Release({&x, &y});
-         Frame();
+         Release(engine, {&x, &y});
+         Frame(engine);
      },
      {"early.OnCreate", "early.OnEnable", "x.OnCreate", "x.OnEnable", "y.OnCreate", "y.OnEnable", "early.OnStart",
       "x.OnStart", "y.OnStart"}},
 
     {"DestroyInOnCreateNeverStarts",
-     [](Journal& j) {
-         SceneObject& a = Held("a");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = Held(engine, "a");
          a.Add<Recorder>(j, "a").onCreate = [](Recorder& self) { Destroy(self.Owner()); };
-         Release({&a});
-         Frame();
-         Frame();
+         Release(engine, {&a});
+         Frame(engine);
+         Frame(engine);
      },
      {"a.OnCreate", "a.OnDestroy"}},
 
     {"DestroyFromOnDestroyIsProcessedInTheSameStep",
-     [](Journal& j) {
-         SceneObject& a = CreateObject("a");
-         SceneObject& b = CreateObject("b");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = CreateObject(engine, "a");
+         SceneObject& b = CreateObject(engine, "b");
          Quiet(b.Add<Recorder>(j, "b"));
          Recorder& ra = Quiet(a.Add<Recorder>(j, "a"));
          ra.onDestroy = [&b](Recorder&) { Destroy(b); };
-         Frame();
+         Frame(engine);
          j.push_back("--started");
          Destroy(a);
-         Frame();
-         j.push_back(FindFirst<Recorder>() == nullptr ? "--none left" : "--some left");
+         Frame(engine);
+         j.push_back(FindFirst<Recorder>(engine) == nullptr ? "--none left" : "--some left");
      },
      {"b.OnCreate", "b.OnEnable", "a.OnCreate", "a.OnEnable", "b.OnStart", "a.OnStart", "--started", "a.OnDisable",
       "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "--none left"}},
 
     {"OnStartActivatingAnotherObjectStartsItInTheSamePhase",
-     [](Journal& j) {
-         SceneObject& b = CreateObject("b");
+     [](Engine& engine, Journal& j) {
+         SceneObject& b = CreateObject(engine, "b");
          b.SetActive(false);
          b.Add<Recorder>(j, "b");
-         SceneObject& a = CreateObject("a");
+         SceneObject& a = CreateObject(engine, "a");
          a.Add<Recorder>(j, "a").onStart = [&b](Recorder&) { b.SetActive(true); };
-         Frame();
+         Frame(engine);
      },
      {"a.OnCreate", "a.OnEnable", "a.OnStart", "b.OnCreate", "b.OnEnable", "b.OnStart", "b.OnUpdate", "a.OnUpdate",
       "b.OnAfterUpdate", "a.OnAfterUpdate"}},
 
     {"DeactivateAndReactivateDoNotRepeatCreateOrStart",
-     [](Journal& j) {
-         SceneObject& a = CreateObject("a");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = CreateObject(engine, "a");
          Quiet(a.Add<Recorder>(j, "a"));
-         Frame();
+         Frame(engine);
          a.SetActive(false);
-         Frame();
+         Frame(engine);
          a.SetActive(true);
-         Frame();
+         Frame(engine);
      },
      {"a.OnCreate", "a.OnEnable", "a.OnStart", "a.OnDisable", "a.OnEnable"}},
 
     {"DisabledComponentIsCreatedButStartsOnlyWhenEnabled",
-     [](Journal& j) {
-         SceneObject& a = CreateObject("a");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = CreateObject(engine, "a");
          a.SetActive(false);
          Recorder& r = Quiet(a.Add<Recorder>(j, "a"));
          r.SetEnabled(false);
          a.SetActive(true);
-         Frame();
+         Frame(engine);
          j.push_back("--frame");
          r.SetEnabled(true);
-         Frame();
+         Frame(engine);
      },
      {"a.OnCreate", "--frame", "a.OnEnable", "a.OnStart"}},
 
     {"DestroyedComponentIsSilencedAtOnce",
-     [](Journal& j) {
-         SceneObject& a = CreateObject("a");
+     [](Engine& engine, Journal& j) {
+         SceneObject& a = CreateObject(engine, "a");
          Recorder& first = a.Add<Recorder>(j, "first");
          Recorder& second = a.Add<Recorder>(j, "second");
          first.recordTicks = false;
          second.recordTicks = false;
-         Frame();
+         Frame(engine);
          first.recordTicks = true;
          second.recordTicks = true;
          first.onUpdate = [&second](Recorder& self) {
@@ -164,29 +164,29 @@ const Scenario scenarios[] = {
              self.onUpdate = nullptr;
              self.recordTicks = false;
          };
-         Frame();
+         Frame(engine);
      },
      {"first.OnCreate", "first.OnEnable", "second.OnCreate", "second.OnEnable", "first.OnStart", "second.OnStart",
       "first.OnPhysicsStep", "second.OnPhysicsStep", "first.OnUpdate", "second.OnDisable", "second.OnDestroy"}},
 
     {"ChildrenAreDestroyedWithTheirParentAndInactiveOnesGetNoHooks",
-     [](Journal& j) {
-         SceneObject& parent = CreateObject("parent");
-         SceneObject& child = CreateObject("child", &parent);
-         SceneObject& sleeper = CreateObject("sleeper", &parent);
+     [](Engine& engine, Journal& j) {
+         SceneObject& parent = CreateObject(engine, "parent");
+         SceneObject& child = CreateObject(engine, "child", &parent);
+         SceneObject& sleeper = CreateObject(engine, "sleeper", &parent);
          sleeper.SetActive(false);
          Quiet(child.Add<Recorder>(j, "child"));
          Quiet(sleeper.Add<Recorder>(j, "sleeper"));
-         Frame();
+         Frame(engine);
          Destroy(parent);
-         Frame();
+         Frame(engine);
      },
      {"child.OnCreate", "child.OnEnable", "child.OnStart", "child.OnDisable", "child.OnDestroy"}},
 
     {"DeactivatingAnAncestorDisablesTheSubtree",
-     [](Journal& j) {
-         SceneObject& root = CreateObject("root");
-         SceneObject& child = CreateObject("child", &root);
+     [](Engine& engine, Journal& j) {
+         SceneObject& root = CreateObject(engine, "root");
+         SceneObject& child = CreateObject(engine, "child", &root);
          Quiet(root.Add<Recorder>(j, "root"));
          Quiet(child.Add<Recorder>(j, "child"));
          root.SetActive(false);
@@ -220,7 +220,7 @@ TEST_F(LifecycleTest, NoTickBeforeOnStartForObjectsCreatedDuringUpdate) {
     Recorder& r = spawner.Add<Recorder>(journal, "spawner");
     r.recordTicks = false;
     r.onUpdate = [this](Recorder& self) {
-        CreateObject("late").Add<Recorder>(journal, "late");
+        CreateObject(GetEngine(), "late").Add<Recorder>(journal, "late");
         self.onUpdate = nullptr;
     };
     journal.clear();

@@ -18,17 +18,16 @@ using ::testing::ElementsAre;
 // Starts loading "Game" as soon as it is created, as a game's entry point does.
 class NextSceneLoader : public Component {
 public:
-    void OnCreate() override { Engine::Current().Scenes().LoadSceneAsync("Game"); }
+    void OnCreate() override { GetEngine().Scenes().LoadSceneAsync("Game"); }
 };
 
 // Builds every scene as one held root carrying a recorder named after the scene.
 class RecordingSource : public SceneSource {
 public:
     explicit RecordingSource(std::vector<std::string>& journal) : _journal(journal) {}
-    bool BuildHeld(const std::string& sceneName, Scene& scene, std::string& error) override {
+    Result<void, LoadError> BuildHeld(const std::string& sceneName, Scene& scene) override {
         if (sceneName == "Missing") {
-            error = "no such file";
-            return false;
+            return Failure(LoadError{"scenes/Missing.json", "", "no such file"});
         }
         SceneObject& root = scene.CreateRoot(sceneName + "Root", true);
         if (sceneName == "Entry") {
@@ -36,7 +35,7 @@ public:
         }
         Recorder& recorder = root.Add<Recorder>(_journal, sceneName);
         recorder.recordTicks = false;
-        return true;
+        return {};
     }
 
 private:

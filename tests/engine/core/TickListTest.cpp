@@ -60,15 +60,15 @@ private:
 // One physics step a frame, so every frame runs all three passes.
 constexpr float FrameSeconds = 0.02f;
 
-void Frame(Journal& journal, const std::string& label) {
+void Frame(Engine& engine, Journal& journal, const std::string& label) {
     journal.push_back("--" + label);
-    Engine::Current().Frame(FrameSeconds);
+    engine.Frame(FrameSeconds);
 }
 
 struct TickScenario {
     std::string name;
     // Sets up "a" (started) and arms the action; returns after the frames it runs.
-    std::function<void(Journal&)> act;
+    std::function<void(Engine&, Journal&)> act;
     Journal expected;
 };
 
@@ -77,15 +77,15 @@ std::ostream& operator<<(std::ostream& out, const TickScenario& scenario) {
 }
 
 // "a" is started in a first frame that the journal does not show.
-Ticker& StartedTicker(Journal& journal, const std::string& label, int executionOrder = 0) {
-    Ticker& ticker = CreateObject(label).Add<Ticker>(journal, label, executionOrder);
-    Engine::Current().Frame(FrameSeconds);
+Ticker& StartedTicker(Engine& engine, Journal& journal, const std::string& label, int executionOrder = 0) {
+    Ticker& ticker = CreateObject(engine, label).Add<Ticker>(journal, label, executionOrder);
+    engine.Frame(FrameSeconds);
     journal.clear();
     return ticker;
 }
 
-Ticker& AddTicker(Journal& journal, const std::string& label, int executionOrder = 0) {
-    return CreateObject(label).Add<Ticker>(journal, label, executionOrder);
+Ticker& AddTicker(Engine& engine, Journal& journal, const std::string& label, int executionOrder = 0) {
+    return CreateObject(engine, label).Add<Ticker>(journal, label, executionOrder);
 }
 
 class TickPassScenarioTest : public EngineFixture, public ::testing::WithParamInterface<TickScenario> {
@@ -94,84 +94,84 @@ protected:
 };
 
 TEST_P(TickPassScenarioTest, FollowsThePassRule) {
-    GetParam().act(journal);
+    GetParam().act(GetEngine(), journal);
     EXPECT_THAT(journal, ::testing::ElementsAreArray(GetParam().expected));
 }
 
 const TickScenario tickScenarios[] = {
     // Objects made during the physics steps start in the second start phase, before the updates.
     {"AddedDuringPhysicsStepStartsBeforeTheUpdatesOfThatFrame",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         a.duringPhysicsStep = [&j] { AddTicker(j, "b"); };
-         Frame(j, "1");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         a.duringPhysicsStep = [&engine, &j] { AddTicker(engine, j, "b"); };
+         Frame(engine, j, "1");
      },
      {"--1", "a.OnPhysicsStep", "b.OnStart", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
     // Made in steps 5-9: no tick of any pass before the start phase of the next frame.
     {"AddedDuringUpdateStartsNextFrame",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         a.duringUpdate = [&j] { AddTicker(j, "b"); };
-         Frame(j, "1");
-         Frame(j, "2");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         a.duringUpdate = [&engine, &j] { AddTicker(engine, j, "b"); };
+         Frame(engine, j, "1");
+         Frame(engine, j, "2");
      },
      {"--1", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "--2", "b.OnStart", "a.OnPhysicsStep",
       "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
     {"AddedDuringAfterUpdateStartsNextFrame",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         a.duringAfterUpdate = [&j] { AddTicker(j, "b"); };
-         Frame(j, "1");
-         Frame(j, "2");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         a.duringAfterUpdate = [&engine, &j] { AddTicker(engine, j, "b"); };
+         Frame(engine, j, "1");
+         Frame(engine, j, "2");
      },
      {"--1", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "--2", "b.OnStart", "a.OnPhysicsStep",
       "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
     // Destroyed: silenced from the call on, later in the same pass too; freed in step 10.
     {"DestroyedLaterInThePassGetsNoFurtherHook",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         Ticker& b = StartedTicker(j, "b");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         Ticker& b = StartedTicker(engine, j, "b");
          a.duringUpdate = [&b] { Destroy(b); };
-         Frame(j, "1");
-         Frame(j, "2");
+         Frame(engine, j, "1");
+         Frame(engine, j, "2");
      },
      {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "b.OnDisable", "b.OnDestroy", "--2",
       "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate"}},
     {"DestroyedEarlierInThePassMissesTheLaterPasses",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         Ticker& b = StartedTicker(j, "b");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         Ticker& b = StartedTicker(engine, j, "b");
          b.duringPhysicsStep = [&a] { Destroy(a); };
-         Frame(j, "1");
+         Frame(engine, j, "1");
      },
      {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "b.OnUpdate", "b.OnAfterUpdate", "a.OnDisable", "a.OnDestroy"}},
     // Disabled during a pass: skipped in the rest of it; enabled again, it ticks on.
     {"DisabledDuringThePassIsSkippedUntilEnabled",
-     [](Journal& j) {
-         Ticker& a = StartedTicker(j, "a");
-         Ticker& b = StartedTicker(j, "b");
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         Ticker& b = StartedTicker(engine, j, "b");
          a.duringUpdate = [&b] { b.SetEnabled(false); };
-         Frame(j, "1");
+         Frame(engine, j, "1");
          b.SetEnabled(true);
-         Frame(j, "2");
+         Frame(engine, j, "2");
      },
      {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnDisable", "a.OnAfterUpdate", "--2",
       "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnAfterUpdate"}},
     // A lower execution order started later still ticks first in every pass.
     {"LaterStartWithLowerOrderTicksFirst",
-     [](Journal& j) {
-         StartedTicker(j, "a");
-         AddTicker(j, "early", -1);
-         Frame(j, "1");
+     [](Engine& engine, Journal& j) {
+         StartedTicker(engine, j, "a");
+         AddTicker(engine, j, "early", -1);
+         Frame(engine, j, "1");
      },
      {"--1", "early.OnStart", "early.OnPhysicsStep", "a.OnPhysicsStep", "early.OnUpdate", "a.OnUpdate",
       "early.OnAfterUpdate", "a.OnAfterUpdate"}},
     {"OneOverriddenHookIsKeptAfterTheOthersAreLeft",
-     [](Journal& j) {
-         CreateObject("after-only").Add<AfterUpdateOnly>(j);
-         Frame(j, "1");
-         Frame(j, "2");
-         Frame(j, "3");
+     [](Engine& engine, Journal& j) {
+         CreateObject(engine, "after-only").Add<AfterUpdateOnly>(j);
+         Frame(engine, j, "1");
+         Frame(engine, j, "2");
+         Frame(engine, j, "3");
      },
      {"--1", "after-only.OnAfterUpdate", "--2", "after-only.OnAfterUpdate", "--3", "after-only.OnAfterUpdate"}},
 };

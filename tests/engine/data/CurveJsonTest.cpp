@@ -29,14 +29,13 @@ TEST(CurveJsonTest, ReadsPresetNamesAndBothKeyForms) {
          Hill()},
     };
     for (const Form& form : forms) {
-        Curve curve;
-        std::string error;
-        EXPECT_TRUE(CurveFromJsonText(form.text, curve, error)) << form.text << ": " << error;
-        EXPECT_EQ(curve, form.expected) << form.text;
+        const auto curve = CurveFromJsonText(form.text);
+        ASSERT_TRUE(curve) << form.text << ": " << curve.Error();
+        EXPECT_EQ(*curve, form.expected) << form.text;
     }
 }
 
-TEST(CurveJsonTest, RejectsBadInputSayingWhereAndLeavesTheCurveAlone) {
+TEST(CurveJsonTest, RejectsBadInputSayingWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("bounce")", "unknown curve preset \"bounce\""},
         {R"(3)", "expected a curve preset name or a list of keys"},
@@ -52,11 +51,9 @@ TEST(CurveJsonTest, RejectsBadInputSayingWhereAndLeavesTheCurveAlone) {
         {R"([[0, 0, 0, 0)", "not valid JSON"},
     };
     for (const auto& [text, message] : cases) {
-        Curve curve = Named("linear");
-        std::string error;
-        EXPECT_FALSE(CurveFromJsonText(text, curve, error)) << text;
-        EXPECT_NE(error.find(message), std::string::npos) << text << " gave: " << error;
-        EXPECT_EQ(curve, Named("linear")) << text;
+        const auto curve = CurveFromJsonText(text);
+        ASSERT_FALSE(curve) << text;
+        EXPECT_NE(curve.Error().find(message), std::string::npos) << text << " gave: " << curve.Error();
     }
 }
 

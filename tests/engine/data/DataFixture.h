@@ -30,8 +30,8 @@ protected:
         scenes = std::make_unique<engine::SceneLoader>(*templates);
         GetEngine().SetTemplateSource(templates.get());
         GetEngine().Scenes().SetSource(scenes.get());
-        const auto error = engine::LoadProjectSettings(TestAssets());
-        ASSERT_FALSE(error) << error->Text();
+        const auto settings = engine::LoadProjectSettings(TestAssets());
+        ASSERT_TRUE(settings) << settings.Error().Text();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -41,10 +41,12 @@ protected:
 
     // Woken objects from scene text, or the load error's text.
     std::vector<engine::SceneObject*> Spawn(std::string_view text) {
-        std::vector<engine::SceneObject*> roots;
-        const auto error = scenes->AddToActiveScene("scenes/Inline.json", text, &roots);
-        EXPECT_FALSE(error) << error->Text();
-        return roots;
+        auto roots = scenes->AddToActiveScene(GetEngine(), "scenes/Inline.json", text);
+        if (!roots) {
+            ADD_FAILURE() << roots.Error().Text();
+            return {};
+        }
+        return std::move(roots).Value();
     }
 
     engine::ComponentRegistry registry;

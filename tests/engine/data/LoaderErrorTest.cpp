@@ -135,13 +135,16 @@ class LoaderErrorTest : public DataFixture {};
 TEST_F(LoaderErrorTest, EveryBrokenFileIsAnErrorNamingFilePlaceAndExpectation) {
     for (const BrokenFile& broken : BrokenFiles()) {
         SCOPED_TRACE(broken.what);
-        engine::Scene scene("Broken");
-        std::optional<engine::LoadError> error;
-        EXPECT_NO_THROW(error = scenes->BuildTextHeld("scenes/Broken.json", broken.text, scene));
-        ASSERT_TRUE(error) << broken.text;
-        EXPECT_NE(error->Text().find(broken.expected), std::string::npos)
-            << "got:      " << error->Text() << "\nexpected: " << broken.expected;
-        EXPECT_EQ(error->Text().find('\n'), std::string::npos) << "one line";
+        engine::Scene scene(GetEngine(), "Broken");
+        std::string error;
+        EXPECT_NO_THROW({
+            auto built = scenes->BuildTextHeld("scenes/Broken.json", broken.text, scene);
+            ASSERT_FALSE(built) << broken.text;
+            error = built.Error().Text();
+        });
+        EXPECT_NE(error.find(broken.expected), std::string::npos)
+            << "got:      " << error << "\nexpected: " << broken.expected;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(scene.RootCount(), 0);
     }
 }
@@ -150,8 +153,8 @@ TEST_F(LoaderErrorTest, EveryBrokenFileIsAnErrorNamingFilePlaceAndExpectation) {
 TEST_F(LoaderErrorTest, BracketsAndNumbersInsideStringsAreNotCounted) {
     const std::string name = std::string(300, '[') + "\\\" 1e400";
     const std::string text = R"({"objects": [{"name": ")" + name + R"("}]})";
-    engine::Scene scene("Deep");
-    EXPECT_FALSE(scenes->BuildTextHeld("scenes/Deep.json", text, scene));
+    engine::Scene scene(GetEngine(), "Deep");
+    EXPECT_TRUE(scenes->BuildTextHeld("scenes/Deep.json", text, scene));
     EXPECT_EQ(scene.RootCount(), 1);
 }
 

@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(ProjectSettingsTest, LoadsLayersTagsAndTheCollisionMatrix) {
-    const auto error = engine::LoadProjectSettings(TestAssets());
-    ASSERT_FALSE(error) << error->Text();
+    const auto settings = engine::LoadProjectSettings(TestAssets());
+    ASSERT_TRUE(settings) << settings.Error().Text();
     EXPECT_EQ(Layers::Index("Default"), 0);
     EXPECT_EQ(Layers::Index("Item"), 3);
     EXPECT_EQ(Layers::Index("Water"), -1);
@@ -36,8 +36,8 @@ TEST_F(ProjectSettingsTest, LoadsLayersTagsAndTheCollisionMatrix) {
 }
 
 TEST_F(ProjectSettingsTest, TheGamesOwnSettingsLoad) {
-    const auto error = engine::LoadProjectSettings(NESTWILD_ASSETS_DIR);
-    ASSERT_FALSE(error) << error->Text();
+    const auto settings = engine::LoadProjectSettings(NESTWILD_ASSETS_DIR);
+    ASSERT_TRUE(settings) << settings.Error().Text();
     const char* layers[] = {"Default", "TransparentFX", "NoRaycast", "Water", "UI", "Player", "Trigger", "Item"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(Layers::Name(i), layers[i]);
@@ -64,15 +64,12 @@ TEST_F(ProjectSettingsTest, BrokenSettingsAreErrorsAndChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ProjectSettings settings;
-        settings.tags = {"Kept"};
-        const auto error = ProjectSettings::Parse("project.json", c.text, settings);
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->Text().find(c.expected), std::string::npos) << error->Text();
-        EXPECT_EQ(settings.tags, std::vector<std::string>{"Kept"});
+        const auto parsed = ProjectSettings::Parse("project.json", c.text);
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.Error().Text().find(c.expected), std::string::npos) << parsed.Error().Text();
     }
     const auto missing = engine::LoadProjectSettings(TestAssets() / "scenes");
-    ASSERT_TRUE(missing);
+    ASSERT_FALSE(missing);
     EXPECT_EQ(Layers::Index("Item"), -1);
 }
 

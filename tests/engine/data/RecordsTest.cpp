@@ -23,8 +23,9 @@ TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
         R"("slots":[{"name":"s","count":4,"type":1,"offset":[0.0,0.0,0.0]}]},)"
         R"({"name":"stack","count":1,"weight":1.5,"open":false,"type":0,"levels":[],"spot":[0.0,0.0,0.0],"slots":[]}])");
 
-    std::vector<StackRecord> read;
-    ASSERT_TRUE(engine::ParseList(json, read));
+    const auto parsed = engine::ParseList<StackRecord>(json);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const std::vector<StackRecord>& read = *parsed;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].name, "eggs");
     EXPECT_EQ(read[0].count, 3);
@@ -66,18 +67,22 @@ TEST(RecordsTest, CurvesAreStoredAsKeysAndReadBackFromKeysOrPresets) {
     std::vector<FadeRecord> records{{engine::Curve::Preset("easeIn").value()}};
     const std::string json = engine::ToJson(records);
     EXPECT_EQ(json, R"([{"fade":[[0.0,0.0,0.0,0.0],[1.0,1.0,2.0,2.0]]}])");
-    std::vector<FadeRecord> read;
-    ASSERT_TRUE(engine::ParseList(json, read));
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].fade, records[0].fade);
-    ASSERT_TRUE(engine::ParseList(R"([{"fade": "linear"}])", read));
-    EXPECT_EQ(read[0].fade, engine::Curve::Preset("linear").value());
-    EXPECT_FALSE(engine::ParseList(R"([{"fade": [[0, "x", 0, 0]]}])", read));
+    const auto read = engine::ParseList<FadeRecord>(json);
+    ASSERT_TRUE(read) << read.Error();
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ((*read)[0].fade, records[0].fade);
+    const auto preset = engine::ParseList<FadeRecord>(R"([{"fade": "linear"}])");
+    ASSERT_TRUE(preset) << preset.Error();
+    EXPECT_EQ((*preset)[0].fade, engine::Curve::Preset("linear").value());
+    const auto broken = engine::ParseList<FadeRecord>(R"([{"fade": [[0, "x", 0, 0]]}])");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.Error(), "/0/fade/0/1: expected a number");
 }
 
 TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
-    std::vector<StackRecord> read;
-    ASSERT_TRUE(engine::ParseList(R"([{"count": 7, "colour": "red", "nested": {"a": [1]}}, {}])", read));
+    const auto parsed = engine::ParseList<StackRecord>(R"([{"count": 7, "colour": "red", "nested": {"a": [1]}}, {}])");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const std::vector<StackRecord>& read = *parsed;
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].count, 7);
     EXPECT_EQ(read[0].name, "stack");
@@ -85,7 +90,7 @@ TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
     EXPECT_EQ(read[1].count, 1);
 }
 
-TEST(RecordsTest, MismatchesAndNonArraysFailAndLeaveTheListAsItWas) {
+TEST(RecordsTest, MismatchesAndNonArraysFailSayingWhere) {
     const struct {
         const char* text;
         const char* reason;
@@ -109,16 +114,11 @@ TEST(RecordsTest, MismatchesAndNonArraysFailAndLeaveTheListAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::vector<StackRecord> read(1);
-        read[0].count = 42;
-        std::string message;
-        EXPECT_FALSE(engine::ParseList(c.text, read, &message));
-        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        ASSERT_EQ(read.size(), 1u);
-        EXPECT_EQ(read[0].count, 42);
+        const auto read = engine::ParseList<StackRecord>(c.text);
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.Error().find(c.reason), std::string::npos) << read.Error();
     }
-    std::vector<StackRecord> read;
-    EXPECT_FALSE(engine::ParseList("nope", read));
+    EXPECT_FALSE(engine::ParseList<StackRecord>("nope"));
 }
 
 } // namespace

@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(SceneLoaderTest, ResolvesReferencesOfEveryForm) {
-    std::string error;
-    ASSERT_TRUE(GetEngine().Scenes().LoadSceneNow("References", &error)) << error;
+    const auto loaded = GetEngine().Scenes().LoadSceneNow("References");
+    ASSERT_TRUE(loaded) << loaded.Error().Text();
     SceneObject& pile = Root("Pile");
     SceneObject& giverObject = Root("Giver");
     SceneObject& late = Root("Late");
@@ -92,15 +92,15 @@ TEST_F(SceneLoaderTest, SetsValuesOfEveryKindAndTheObjectsOwnKeys) {
 }
 
 TEST_F(SceneLoaderTest, WakesObjectsOnlyOnceEveryFieldIsSet) {
-    engine::Scene scene("Held");
-    std::vector<SceneObject*> roots;
+    engine::Scene scene(GetEngine(), "Held");
     // The giver comes first in the file, so its collection does not exist yet when the giver is built.
-    const auto error = scenes->BuildTextHeld("scenes/Held.json", R"({"objects": [
+    const auto built = scenes->BuildTextHeld("scenes/Held.json", R"({"objects": [
         {"name": "Giver", "components": [{"type": "ItemGiver", "_itemsCollection": "#pile"}]},
         {"name": "Pile", "id": "pile", "components": [{"type": "ItemsCollection", "_capacity": 7}]}
     ]})",
-                                             scene, &roots);
-    ASSERT_FALSE(error) << error->Text();
+                                             scene);
+    ASSERT_TRUE(built) << built.Error().Text();
+    const std::vector<SceneObject*>& roots = *built;
     ASSERT_EQ(roots.size(), 2u);
     auto* giver = roots[0]->Get<ItemGiver>();
     EXPECT_EQ(giver->created, 0);
@@ -113,19 +113,20 @@ TEST_F(SceneLoaderTest, WakesObjectsOnlyOnceEveryFieldIsSet) {
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadLeavesNothingBehind) {
-    engine::Scene scene("Broken");
-    const auto error = scenes->BuildTextHeld("scenes/Broken.json", R"({"objects": [
+    engine::Scene scene(GetEngine(), "Broken");
+    const auto built = scenes->BuildTextHeld("scenes/Broken.json", R"({"objects": [
         {"name": "Fine", "components": [{"type": "ItemsCollection"}], "children": [{"name": "AlsoFine"}]},
         {"name": "Bad", "components": [{"type": "ItemGiver", "_owner": "#nobody"}]}
     ]})",
                                              scene);
-    ASSERT_TRUE(error);
+    ASSERT_FALSE(built);
     EXPECT_EQ(scene.RootCount(), 0);
-    EXPECT_EQ(engine::FindFirst<ItemsCollection>(), nullptr);
+    EXPECT_EQ(engine::FindFirst<ItemsCollection>(GetEngine()), nullptr);
 
-    std::string message;
-    EXPECT_FALSE(GetEngine().Scenes().LoadSceneNow("NoSuchScene", &message));
-    EXPECT_EQ(message, "scenes/NoSuchScene.json: no such scene file");
+    const auto missing = GetEngine().Scenes().LoadSceneNow("NoSuchScene");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Error().Text(), "scenes/NoSuchScene.json: no such scene file");
+    EXPECT_EQ(missing.Error().file, "scenes/NoSuchScene.json");
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 

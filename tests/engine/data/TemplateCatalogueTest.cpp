@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(TemplateCatalogueTest, InstancesAreWiredInsideThemselvesAndShareNothing) {
-    SceneObject* first = engine::Instantiate(TemplateRef{"Items/Crate"});
-    SceneObject* second = engine::Instantiate(TemplateRef{"Items/Crate"});
+    SceneObject* first = engine::Instantiate(GetEngine(), TemplateRef{"Items/Crate"});
+    SceneObject* second = engine::Instantiate(GetEngine(), TemplateRef{"Items/Crate"});
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ExpectWiredInside(*first);
@@ -51,7 +51,7 @@ TEST_F(TemplateCatalogueTest, InstancesAreWiredInsideThemselvesAndShareNothing) 
 TEST_F(TemplateCatalogueTest, PositionOrParentPlaceTheInstance) {
     SceneObject& holder = Create("Holder");
     holder.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
-    SceneObject* placed = engine::Instantiate(TemplateRef{"Items/Crate"}, glm::vec3(3.0f, 0.0f, 0.0f));
+    SceneObject* placed = engine::Instantiate(GetEngine(), TemplateRef{"Items/Crate"}, glm::vec3(3.0f, 0.0f, 0.0f));
     SceneObject* held = engine::Instantiate(TemplateRef{"Items/Pile"}, holder.GetTransform());
     ASSERT_NE(placed, nullptr);
     ASSERT_NE(held, nullptr);
@@ -64,7 +64,7 @@ TEST_F(TemplateCatalogueTest, PositionOrParentPlaceTheInstance) {
 }
 
 TEST_F(TemplateCatalogueTest, NestedTemplatesKeepTheirWiringAndTakeOverrides) {
-    SceneObject* pile = engine::Instantiate(TemplateRef{"Items/Pile"});
+    SceneObject* pile = engine::Instantiate(GetEngine(), TemplateRef{"Items/Pile"});
     ASSERT_NE(pile, nullptr);
     ASSERT_EQ(pile->ChildCount(), 2);
     SceneObject& inner = pile->Child(0);
@@ -115,14 +115,15 @@ TEST_F(TemplateCatalogueTest, OverridesApplyToTheInstanceAndLookInsideItFirst) {
 }
 
 TEST_F(TemplateCatalogueTest, TemplatesAreParsedOnceAndBrokenOnesBuildNothing) {
-    const engine::BuildPlan* plan = templates->Find("Items/Crate");
-    ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(templates->Find("Items/Crate"), plan);
+    const auto plan = templates->Find("Items/Crate");
+    ASSERT_TRUE(plan);
+    ASSERT_NE(*plan, nullptr);
+    EXPECT_EQ(*templates->Find("Items/Crate"), *plan);
 
     const int roots = GetEngine().Scenes().ActiveScene().RootCount();
-    EXPECT_EQ(engine::Instantiate(TemplateRef{"Items/Broken"}), nullptr);
-    EXPECT_EQ(engine::Instantiate(TemplateRef{"../Items/Crate"}), nullptr);
-    EXPECT_EQ(engine::Instantiate(TemplateRef{"Items/Missing"}), nullptr);
+    EXPECT_EQ(engine::Instantiate(GetEngine(), TemplateRef{"Items/Broken"}), nullptr);
+    EXPECT_EQ(engine::Instantiate(GetEngine(), TemplateRef{"../Items/Crate"}), nullptr);
+    EXPECT_EQ(engine::Instantiate(GetEngine(), TemplateRef{"Items/Missing"}), nullptr);
     EXPECT_EQ(GetEngine().Scenes().ActiveScene().RootCount(), roots);
     const auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 3u);

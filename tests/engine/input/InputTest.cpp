@@ -47,8 +47,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         OnEngineStarted([this](Engine& engine) {
-            auto system = std::make_unique<InputSystem>();
-            script = &system->AddSource<ScriptedInput>();
+            auto system = std::make_unique<InputSystem>(engine.Clock());
+            script = &system->AddSource<ScriptedInput>(&engine.Clock());
             engine.AddSystem(std::move(system));
         });
     }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         OnEngineStarted([this](Engine& engine) {
-            auto system = std::make_unique<InputSystem>();
+            auto system = std::make_unique<InputSystem>(engine.Clock());
             window = &system->AddSource<WindowInput>();
             engine.AddSystem(std::move(system));
         });
@@ -50,7 +50,7 @@ protected:
     };
     Seen Frame(Key key = Key::D) {
         Seen seen;
-        Subscription watch = EveryFrame([&seen, key] {
+        Subscription watch = EveryFrame(GetEngine(), [&seen, key] {
             seen = {Input::PointerDown(), Input::PointerUp(), Input::GetKeyDown(key), Input::GetKeyUp(key)};
         });
         RunFrames(1);

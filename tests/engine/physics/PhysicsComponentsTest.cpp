@@ -32,17 +32,16 @@ protected:
 };
 
 TEST_F(PhysicsComponentsTest, SceneTextAuthorsEveryField) {
-    std::vector<SceneObject*> roots;
-    const auto error = scenes->AddToActiveScene("scenes/Inline.json", R"({"objects": [
+    const auto built = scenes->AddToActiveScene(GetEngine(), "scenes/Inline.json", R"({"objects": [
         {"name": "zone", "components": [
             {"type": "BoxCollider", "center": [0, 1, 0], "isTrigger": true, "size": [4, 2, 4]}]},
         {"name": "walker", "position": [0, 1, 0], "components": [
             {"type": "Body"},
             {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "direction": 2},
             {"type": "SphereCollider", "radius": 0.25, "center": [0, 0.5, 0]}]}
-    ]})",
-                                                &roots);
-    ASSERT_FALSE(error) << error->Text();
+    ]})");
+    ASSERT_TRUE(built) << built.Error().Text();
+    const std::vector<SceneObject*>& roots = *built;
     ASSERT_EQ(roots.size(), 2u);
 
     auto* zone = roots[0]->Get<BoxCollider>();

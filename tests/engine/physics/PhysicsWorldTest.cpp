@@ -259,7 +259,7 @@ TEST_F(DegenerateColliderTest, RadiusZeroIsOutOfTheWorldUntilItGrows) {
     SphereCollider& mover = Mover("mover", {0, 0, 0}, 0.0f);
     Record(zone, journal);
     EXPECT_THAT(StepAndTake(journal), IsEmpty());
-    EXPECT_THAT(Physics::SphereOverlap({0, 0, 0}, 0.1f), ElementsAre(&zone));
+    EXPECT_THAT(Physics::SphereOverlap(GetEngine(), {0, 0, 0}, 0.1f), ElementsAre(&zone));
 
     mover.SetRadius(0.5f);
     EXPECT_THAT(StepAndTake(journal), ElementsAre("zone enter mover"));

@@ -25,14 +25,13 @@ private:
     bool* _destroyed;
 };
 
-// A scheduler of its own installed as the current one, a frame loop over it, and
+// A scheduler of its own, a frame loop over it, and
 // the log captured: any error line a test did not take fails it.
 class RoutineFixture : public ::testing::Test {
 protected:
     RoutineFixture() : _loop(_scheduler) {}
 
     void SetUp() override {
-        _previous = RoutineScheduler::SetCurrent(&_scheduler);
         Log::SetConsoleOutput(false);
         Log::StartCapture();
     }
@@ -42,7 +41,6 @@ protected:
         EXPECT_EQ(TakeErrors(), std::vector<std::string>{}) << "error lines nobody expected";
         Log::StopCapture();
         Log::SetConsoleOutput(true);
-        RoutineScheduler::SetCurrent(_previous);
     }
 
     static std::vector<std::string> TakeErrors() {
@@ -57,7 +55,6 @@ protected:
 
     RoutineScheduler _scheduler;
     FakeFrameLoop _loop;
-    RoutineScheduler* _previous = nullptr;
 };
 
 } // namespace engine

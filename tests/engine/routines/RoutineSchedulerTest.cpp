@@ -245,7 +245,7 @@ TEST_F(RoutineSchedulerTest, StopOwnedByStopsThatOwnersRoutinesOnly) {
     _scheduler.Start(7, &CountFrames, std::ref(framesA1), std::ref(destroyedA1));
     _scheduler.Start(8, &CountFrames, std::ref(framesB), std::ref(destroyedB));
     _scheduler.Start(7, &CountFrames, std::ref(framesA2), std::ref(destroyedA2));
-    Dispatcher::Run(&CountFrames, std::ref(framesDispatcher), std::ref(destroyedDispatcher));
+    Dispatcher::Run(_scheduler, &CountFrames, std::ref(framesDispatcher), std::ref(destroyedDispatcher));
     _loop.RunFrames(2);
     ASSERT_EQ(_scheduler.ActiveCount(), 4);
 
@@ -396,7 +396,7 @@ TEST_F(RoutineSchedulerTest, StopAllDestroysEveryFrameWithoutResumingIt) {
     int frames1 = 0, frames2 = 0;
     bool destroyed1 = false, destroyed2 = false;
     _scheduler.Start(1, &CountFrames, std::ref(frames1), std::ref(destroyed1));
-    Dispatcher::Run(&CountFrames, std::ref(frames2), std::ref(destroyed2));
+    Dispatcher::Run(_scheduler, &CountFrames, std::ref(frames2), std::ref(destroyed2));
     _loop.RunFrames(2);
 
     _scheduler.StopAll();
@@ -472,33 +472,6 @@ TEST_F(RoutineSchedulerTest, SubscriptionOfAnEndedRoutineDisposesAsANoOp) {
     EXPECT_FALSE(destroyed);
     EXPECT_EQ(_scheduler.ActiveCount(), 1);
     _scheduler.StopAll();
-}
-
-// ---- The built-in scheduler ---------------------------------------------------
-
-TEST(RoutineSchedulerDefaultTest, BuiltInSchedulerIsCurrentUntilAnotherIsInstalled) {
-    RoutineScheduler* previous = RoutineScheduler::SetCurrent(nullptr);
-    RoutineScheduler& builtIn = RoutineScheduler::Current();
-    builtIn.AdvanceClock(1000, 0.0, 0.0);
-    int frames = 0;
-    bool destroyed = false;
-    Dispatcher::Run(&CountFrames, std::ref(frames), std::ref(destroyed));
-    EXPECT_EQ(builtIn.ActiveCount(), 1);
-    {
-        RoutineScheduler mine;
-        RoutineScheduler::SetCurrent(&mine);
-        EXPECT_EQ(&RoutineScheduler::Current(), &mine);
-    }
-    // A scheduler that goes away uninstalls itself.
-    EXPECT_EQ(&RoutineScheduler::Current(), &builtIn);
-    builtIn.ResumeFrameStep(); // still the frame of the await: nothing is due
-    EXPECT_EQ(frames, 0);
-    builtIn.AdvanceClock(1001, 1.0 / 60.0, 1.0 / 60.0);
-    builtIn.ResumeFrameStep();
-    EXPECT_EQ(frames, 1);
-    builtIn.StopAll();
-    EXPECT_TRUE(destroyed);
-    RoutineScheduler::SetCurrent(previous);
 }
 
 } // namespace

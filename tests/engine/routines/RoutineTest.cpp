@@ -332,7 +332,7 @@ TEST_F(RoutineTest, BodiesCanBeFunctionsMembersOrLambdasCallingMembers) {
     _scheduler.Start(1, &Echo, std::string("argument kept by the routine"), std::ref(log));
     _scheduler.Start(2, &Walker::Walk, &walker, 2, std::string("member"));
     _scheduler.Start(3, [&walker] { return walker.Walk(3, "lambda calling a member"); });
-    Dispatcher::Run(&Walker::Walk, &walker, 4, std::string("dispatcher"));
+    Dispatcher::Run(_scheduler, &Walker::Walk, &walker, 4, std::string("dispatcher"));
 
     _loop.RunFrames(5);
 

@@ -29,7 +29,7 @@ TEST_F(EngineFixtureTest, RestartKeepsTheStoreAndDropsEverythingElse) {
     EXPECT_EQ(quittingSeen, 1);
     EXPECT_FALSE(keptRef) << "the persistent set goes with the old engine";
     EXPECT_EQ(App::Preferences().GetInt("Coins"), 35);
-    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(GetEngine().Time().FrameCount(), 0);
     EXPECT_EQ(&App::Preferences(), &Preferences());
 }
 

@@ -42,10 +42,12 @@ protected:
     }
 
     std::vector<SceneObject*> Spawn(std::string_view text) {
-        std::vector<SceneObject*> roots;
-        const auto error = loader->AddToActiveScene("scenes/Inline.json", text, &roots);
-        EXPECT_FALSE(error) << error->Text();
-        return roots;
+        auto roots = loader->AddToActiveScene(GetEngine(), "scenes/Inline.json", text);
+        if (!roots) {
+            ADD_FAILURE() << roots.Error().Text();
+            return {};
+        }
+        return std::move(roots).Value();
     }
 
     ComponentRegistry registry;

@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         OnEngineStarted([this](Engine& engine) {
-            auto input = std::make_unique<InputSystem>();
-            script = &input->AddSource<ScriptedInput>();
+            auto input = std::make_unique<InputSystem>(engine.Clock());
+            script = &input->AddSource<ScriptedInput>(&engine.Clock());
             engine.AddSystem(std::move(input));
             auto routing = std::make_unique<PointerRouter>();
             router = routing.get();

@@ -27,17 +27,15 @@ struct PriceCase {
 class AuthoredPriceCheckTest : public game::testing::GameFixture, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(AuthoredPriceCheckTest, ANegativePriceFailsTheLoad) {
-    engine::BuildPlan plan;
-    const std::optional<engine::LoadError> error = Runtime().Scenes().Parse(
-        "scenes/Prices.json", R"({"objects": [{"name": "Seller", "components": [)" + GetParam().component + "]}]}",
-        plan);
+    const auto parsed = Runtime().Scenes().Parse(
+        "scenes/Prices.json", R"({"objects": [{"name": "Seller", "components": [)" + GetParam().component + "]}]}");
     if (GetParam().inMessage.empty()) {
-        EXPECT_FALSE(error) << error->Text();
+        EXPECT_TRUE(parsed) << parsed.Error().Text();
         return;
     }
-    ASSERT_TRUE(error);
-    EXPECT_THAT(error->Text(), HasSubstr("scenes/Prices.json:/objects/0"));
-    EXPECT_THAT(error->Text(), HasSubstr(GetParam().inMessage));
+    ASSERT_FALSE(parsed);
+    EXPECT_THAT(parsed.Error().Text(), HasSubstr("scenes/Prices.json:/objects/0"));
+    EXPECT_THAT(parsed.Error().Text(), HasSubstr(GetParam().inMessage));
 }
 
 INSTANTIATE_TEST_SUITE_P(

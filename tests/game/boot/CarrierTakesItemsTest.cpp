@@ -119,7 +119,7 @@ protected:
 
     // An item from its template, placed on a pile by the pile's own viewer.
     Item* Stock(const std::string& pile, const std::string& path) {
-        engine::SceneObject* object = engine::Instantiate(engine::TemplateRef{path}, {0.0f, 0.0f, 0.0f});
+        engine::SceneObject* object = engine::Instantiate(GetEngine(), engine::TemplateRef{path}, {0.0f, 0.0f, 0.0f});
         EXPECT_NE(object, nullptr) << path;
         Item* item = object->Get<Item>();
         auto& collection = Get<ItemsCollection>(pile);
@@ -182,8 +182,9 @@ TEST_F(CarrierTakesItemsTest, MoneyLandingInTheWalletIsCoinsInThatFrameAndGoneWi
     };
     std::vector<Landing> landings;
     // Subscribed after the collector, so this sees the wallet just after it cashed in.
-    engine::Subscription watch = wallet.ItemAddedEvent.Subscribe(
-        [&](Item& item) { landings.push_back({engine::Time::FrameCount(), Coins(), item.Transform().Position()}); });
+    engine::Subscription watch = wallet.ItemAddedEvent.Subscribe([&](Item& item) {
+        landings.push_back({GetEngine().Time().FrameCount(), Coins(), item.Transform().Position()});
+    });
     engine::Ref<Item> first(coins[0]);
     engine::Ref<Item> second(coins[1]);
     auto& spark = Get<engine::ParticleEffect>("Spark");
@@ -195,7 +196,7 @@ TEST_F(CarrierTakesItemsTest, MoneyLandingInTheWalletIsCoinsInThatFrameAndGoneWi
     for (int frame = 0; frame < 30 && firstGoneFrame < 0; ++frame) {
         RunFrames(1);
         if (!first) {
-            firstGoneFrame = engine::Time::FrameCount() - 1; // the frame that just ended
+            firstGoneFrame = GetEngine().Time().FrameCount() - 1; // the frame that just ended
             sparkedWhenGone = spark.Owner().ActiveSelf() && spark.IsPlaying();
             sparkAt = spark.GetTransform().Position();
         }

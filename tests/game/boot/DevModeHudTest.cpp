@@ -60,7 +60,7 @@ protected:
         engine::SceneManager& scenes = GetEngine().Scenes();
         ASSERT_FALSE(scenes.LoadScene("BootScene")->Failed());
         scenes.ActivatePending();
-        bootstrapper = engine::FindFirst<GameBootstrapper>();
+        bootstrapper = engine::FindFirst<GameBootstrapper>(GetEngine());
         ASSERT_NE(bootstrapper, nullptr);
         DevModeHud::CreateAfterStartUp(*bootstrapper);
     }
@@ -72,7 +72,7 @@ protected:
     // Frames until the machine rests in its game loop; false if it never does.
     bool RunUntilGameLoop() {
         for (int frame = 0; frame < 600 && !InGameLoop(); ++frame) {
-            if (!engine::FindAll<DebugHotKeysController>().empty()) {
+            if (!engine::FindAll<DebugHotKeysController>(GetEngine()).empty()) {
                 ADD_FAILURE() << "the HUD came up before the game loop, in frame " << frame;
             }
             RunFrames(1);
@@ -99,7 +99,7 @@ TEST_F(DevModeHudTest, DevModeBuildsTheHudOnceTheGameLoopRunsAndItsKeysWork) {
     ASSERT_TRUE(RunUntilGameLoop());
     RunFrames(2);
 
-    const std::vector<DebugHotKeysController*> hotKeys = engine::FindAll<DebugHotKeysController>();
+    const std::vector<DebugHotKeysController*> hotKeys = engine::FindAll<DebugHotKeysController>(GetEngine());
     ASSERT_EQ(hotKeys.size(), 1u);
     engine::SceneObject& hud = hotKeys[0]->Owner();
     EXPECT_EQ(hud.Name(), "Hud");
@@ -111,7 +111,7 @@ TEST_F(DevModeHudTest, DevModeBuildsTheHudOnceTheGameLoopRunsAndItsKeysWork) {
     const int coins = variables.CoinsCount();
     Press(engine::Key::M);
     EXPECT_EQ(variables.CoinsCount(), coins + DebugHotKeysController::AddedCoins);
-    MoneyBar* coinCounter = engine::FindFirst<MoneyBar>();
+    MoneyBar* coinCounter = engine::FindFirst<MoneyBar>(GetEngine());
     ASSERT_NE(coinCounter, nullptr);
     engine::Label* counter = coinCounter->Owner().GetInChildren<engine::Label>(false);
     ASSERT_NE(counter, nullptr);
@@ -126,7 +126,7 @@ TEST_F(DevModeHudTest, WithoutDevModeNoHudIsBuilt) {
     Boot(false);
     ASSERT_TRUE(RunUntilGameLoop());
     RunSeconds(2.0f);
-    EXPECT_TRUE(engine::FindAll<DebugHotKeysController>().empty());
+    EXPECT_TRUE(engine::FindAll<DebugHotKeysController>(GetEngine()).empty());
 }
 
 } // namespace

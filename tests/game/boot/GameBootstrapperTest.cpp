@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(curtain.Alive());
     }
 
-    template <class T> static T* FindFirst() { return engine::FindFirst<T>(); }
+    template <class T> T* FindFirst() { return engine::FindFirst<T>(GetEngine()); }
 
     std::type_index Active() const {
         IExitableState* state = bootstrapper->Game()->StateMachine->ActiveState();
@@ -124,7 +124,7 @@ TEST_F(GameBootstrapperTest, TheGameSceneComesUpBehindTheCurtainWhichThenFades) 
     for (int frame = 0; frame < 180; ++frame) {
         RunFrames(1);
         if (!gameSceneAt && GetEngine().Scenes().ActiveSceneName() == "GameScene") {
-            gameSceneAt = engine::Time::SinceStart() - FrameTime();
+            gameSceneAt = GetEngine().Time().SinceStart() - FrameTime();
         }
         track.push_back(game::testing::Observe(*curtain));
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using nestwild::boot::DebugHotKeysController;
 using nestwild::boot::GameFactory;
@@ -30,6 +31,7 @@ class GameFactoryTest : public game::testing::GameFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        assets.emplace(GetEngine());
         AllServices& services = AllServices::Container();
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
@@ -40,14 +42,14 @@ protected:
         GameFixture::TearDown();
     }
 
-    AssetProvider assets;
+    std::optional<AssetProvider> assets;
 };
 
 // The developer keys ride on the HUD only in dev mode.
 TEST_P(GameFactoryTest, TheHudCarriesTheHotKeysOnlyInDevMode) {
     const bool dev = GetParam();
     engine::App::SetDevMode(dev);
-    GameFactory factory(assets);
+    GameFactory factory(*assets);
 
     engine::SceneObject* hud = factory.CreateHud();
 

@@ -77,7 +77,7 @@ protected:
 
     GameStateMachine& Machine() {
         if (!game) {
-            game.emplace(*runner, engine::Ref<LoadingCurtain>(curtain), AllServices::Container());
+            game.emplace(GetEngine(), *runner, engine::Ref<LoadingCurtain>(curtain), AllServices::Container());
         }
         return *game->StateMachine;
     }

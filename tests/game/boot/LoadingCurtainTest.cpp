@@ -51,9 +51,9 @@ TEST_P(LoadingCurtainTest, HideFadesInStepsThenSwitchesOff) {
 
     // Hidden from inside a frame, as the level state does from the load routine.
     std::optional<double> hiddenAt;
-    engine::Subscription hider = engine::EveryFrame([&] {
+    engine::Subscription hider = engine::EveryFrame(GetEngine(), [&] {
         if (!hiddenAt) {
-            hiddenAt = engine::Time::SinceStart();
+            hiddenAt = GetEngine().Time().SinceStart();
             curtain.Hide();
             // The first lowering happens inside the call.
             EXPECT_FLOAT_EQ(curtain.Curtain->Alpha(), 0.97f);

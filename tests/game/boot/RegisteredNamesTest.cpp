@@ -98,7 +98,7 @@ TEST_F(RegisteredNamesTest, EveryRegisteredTypeAndItsAuthoredNamesAreAsPinned) {
 // standing as <machine>: every pattern a machine, its zone and the start money write.
 TEST_F(RegisteredNamesTest, TheKeysAFirstPurchaseStoresAreAsPinned) {
     Boot();
-    const StartMoney* pile = engine::FindFirst<StartMoney>();
+    const StartMoney* pile = engine::FindFirst<StartMoney>(GetEngine());
     ASSERT_NE(pile, nullptr);
     ASSERT_TRUE(WalkTo(pile->GetTransform().Position(), 0.8f));
     Machine& entrance = MachineNamed("Entrance");
@@ -111,7 +111,7 @@ TEST_F(RegisteredNamesTest, TheKeysAFirstPurchaseStoresAreAsPinned) {
     ASSERT_NE(store, nullptr);
     std::set<std::string> patterns;
     for (std::string key : store->Keys()) {
-        for (const Machine* machine : engine::FindAll<Machine>()) {
+        for (const Machine* machine : engine::FindAll<Machine>(GetEngine())) {
             const std::string& name = machine->Owner().Name();
             if (const auto at = key.find(name); at != std::string::npos) {
                 key.replace(at, name.size(), "<machine>");

@@ -28,7 +28,7 @@ protected:
         runnerObject = &Create("Runner");
         engine::KeepAlive(*runnerObject);
         runner = &runnerObject->Add<TestRoutineRunner>();
-        loader.emplace(*runner);
+        loader.emplace(*runner, GetEngine().Scenes());
     }
 
     const std::string& ActiveScene() { return GetEngine().Scenes().ActiveSceneName(); }
@@ -53,9 +53,9 @@ TEST_F(SceneLoaderTest, TheActiveSceneCallsBackInsideTheCall) {
 TEST_F(SceneLoaderTest, AnotherSceneLoadsBehindAfterOneSecond) {
     std::optional<double> calledAt;
     std::string activeAtCallback;
-    const double startedAt = engine::Time::SinceStart();
+    const double startedAt = GetEngine().Time().SinceStart();
     loader->LoadScene("GameScene", [&] {
-        calledAt = engine::Time::SinceStart();
+        calledAt = GetEngine().Time().SinceStart();
         activeAtCallback = ActiveScene();
     });
     EXPECT_FALSE(calledAt.has_value());
@@ -65,7 +65,7 @@ TEST_F(SceneLoaderTest, AnotherSceneLoadsBehindAfterOneSecond) {
         RunFrames(1);
         if (!activatedAt && ActiveScene() == "GameScene") {
             // Time has advanced at the end of the activating frame.
-            activatedAt = engine::Time::SinceStart() - FrameTime();
+            activatedAt = GetEngine().Time().SinceStart() - FrameTime();
         }
     }
     ASSERT_TRUE(calledAt.has_value());

@@ -18,10 +18,10 @@ namespace game::testing {
 // drive scene loads without the real scene files.
 class EmptyScenes final : public engine::SceneSource {
 public:
-    bool BuildHeld(const std::string& sceneName, engine::Scene& scene, std::string& /*error*/) override {
+    engine::Result<void, engine::LoadError> BuildHeld(const std::string& sceneName, engine::Scene& scene) override {
         scene.CreateRoot(sceneName + "Root", true);
         built.push_back(sceneName);
-        return true;
+        return {};
     }
 
     std::vector<std::string> built;
@@ -43,7 +43,7 @@ struct CurtainFrame {
 };
 
 inline CurtainFrame Observe(const nestwild::boot::LoadingCurtain& curtain) {
-    return {engine::Time::SinceStart(), curtain.Curtain->Alpha(), curtain.Owner().ActiveSelf()};
+    return {curtain.Time().SinceStart(), curtain.Curtain->Alpha(), curtain.Owner().ActiveSelf()};
 }
 
 // The frames in which the alpha went down, from a track of observations.

@@ -51,15 +51,15 @@ protected:
         engine::SceneManager& scenes = GetEngine().Scenes();
         ASSERT_FALSE(scenes.LoadScene("BootScene")->Failed());
         scenes.ActivatePending();
-        ASSERT_NE(engine::FindFirst<nestwild::boot::GameBootstrapper>(), nullptr);
+        ASSERT_NE(engine::FindFirst<nestwild::boot::GameBootstrapper>(GetEngine()), nullptr);
         ASSERT_TRUE(RunUntil([&] { return scenes.ActiveSceneName() == "GameScene" && !CurtainShown(); }, 5.0f))
             << "the game scene did not come up";
-        hero = engine::FindFirst<nestwild::characters::Player>();
+        hero = engine::FindFirst<nestwild::characters::Player>(GetEngine());
         ASSERT_NE(hero, nullptr);
     }
 
-    static bool CurtainShown() {
-        const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>();
+    bool CurtainShown() {
+        const nestwild::boot::LoadingCurtain* curtain = engine::FindFirst<nestwild::boot::LoadingCurtain>(GetEngine());
         return curtain != nullptr && curtain->Owner().ActiveInTree();
     }
 
@@ -81,8 +81,8 @@ protected:
 
     engine::Vector3 HeroPosition() const { return hero->GetTransform().Position(); }
 
-    static nestwild::machines::Machine& MachineNamed(const std::string& name) {
-        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>()) {
+    nestwild::machines::Machine& MachineNamed(const std::string& name) {
+        for (nestwild::machines::Machine* machine : engine::FindAll<nestwild::machines::Machine>(GetEngine())) {
             if (machine->Owner().Name() == name) {
                 return *machine;
             }

@@ -47,14 +47,14 @@ protected:
     void RecordPayments(MachineActivator& zone) {
         lastSum = zone.CurrentSum();
         recorders.push_back(zone.CurrentSumChangedEvent.Subscribe([this](int sum) {
-            payments.push_back({engine::Time::SinceStart(), sum - lastSum});
+            payments.push_back({GetEngine().Time().SinceStart(), sum - lastSum});
             lastSum = sum;
         }));
     }
 
     // The label's text at the end of every frame in which it changed.
     void RecordLabel(const engine::Label& label) {
-        recorders.push_back(engine::AfterEveryFrame([this, &label] {
+        recorders.push_back(engine::AfterEveryFrame(GetEngine(), [this, &label] {
             if (labels.empty() || labels.back() != label.Text()) {
                 labels.push_back(label.Text());
             }
@@ -70,12 +70,12 @@ protected:
 TEST_F(SliceTest, TheParkStartsWithAClosedChainThePileAndTheHeroOnTheMesh) {
     Boot();
     EXPECT_EQ(Coins(), FreshCoins);
-    EXPECT_NE(engine::FindFirst<StartMoney>(), nullptr);
+    EXPECT_NE(engine::FindFirst<StartMoney>(GetEngine()), nullptr);
     EXPECT_TRUE(hero->Owner().Get<engine::NavAgent>()->IsOnNavMesh());
     ASSERT_FALSE(engine::Joystick::Enabled().empty());
 
     std::vector<std::string> names;
-    for (const Machine* machine : engine::FindAll<Machine>()) {
+    for (const Machine* machine : engine::FindAll<Machine>(GetEngine())) {
         names.push_back(machine->Owner().Name());
         EXPECT_FALSE(machine->IsOpen()) << machine->Owner().Name();
         // Something to see in each state: the zone on the ground, then the building.
@@ -111,7 +111,7 @@ TEST_F(SliceTest, TheHeroWalksOnlyWhileTheThumbIsOnTheStick) {
 TEST_F(SliceTest, TheFirstPurchaseIsPaidOnceAndSurvivesARelaunch) {
     Boot();
     Machine& entrance = MachineNamed("Entrance");
-    const StartMoney* pile = engine::FindFirst<StartMoney>();
+    const StartMoney* pile = engine::FindFirst<StartMoney>(GetEngine());
     ASSERT_NE(pile, nullptr);
 
     // The pile: its money flies onto the hero and becomes coins; the first element opens.
@@ -134,9 +134,9 @@ TEST_F(SliceTest, TheFirstPurchaseIsPaidOnceAndSurvivesARelaunch) {
     RecordLabel(*label);
     const ActivatableZone& lights = *zone.Owner().Get<ActivatableZone>();
     double enteredAt = -1.0;
-    recorders.push_back(engine::EveryFrame([&] {
+    recorders.push_back(engine::EveryFrame(GetEngine(), [&] {
         if (enteredAt < 0.0 && lights.IsActive()) {
-            enteredAt = engine::Time::SinceStart();
+            enteredAt = GetEngine().Time().SinceStart();
         }
     }));
     ASSERT_TRUE(WalkTo(zone.GetTransform().Position(), 0.3f));
@@ -173,7 +173,7 @@ TEST_F(SliceTest, TheFirstPurchaseIsPaidOnceAndSurvivesARelaunch) {
     EXPECT_TRUE(BuiltFormShown(rebuilt));
     EXPECT_FALSE(OpenFormShown(rebuilt));
     EXPECT_EQ(Preferences().GetInt("EntranceCostCurrentSum", -1), EntrancePrice);
-    EXPECT_EQ(engine::FindFirst<StartMoney>(), nullptr) << "the pile never comes back";
+    EXPECT_EQ(engine::FindFirst<StartMoney>(GetEngine()), nullptr) << "the pile never comes back";
     EXPECT_TRUE(MachineNamed("BoxShelf").IsOpen());
     EXPECT_FALSE(MachineNamed("BoxShelf").IsCreated());
     EXPECT_EQ(Coins(), coinsAfterPurchase);

@@ -30,10 +30,9 @@ public:
     }
 
 protected:
-    // The load error of scene text, or none when it loads.
-    std::optional<engine::LoadError> LoadError(const std::string& objects) {
-        engine::BuildPlan plan;
-        return Runtime().Scenes().Parse("scenes/Keys.json", R"({"objects": [)" + objects + "]}", plan);
+    // The plan of scene text, or its load error.
+    engine::Result<engine::BuildPlan, engine::LoadError> Parse(const std::string& objects) {
+        return Runtime().Scenes().Parse("scenes/Keys.json", R"({"objects": [)" + objects + "]}");
     }
 };
 
@@ -49,14 +48,14 @@ struct DuplicateCase {
 class StoredKeyDuplicateTest : public StoredKeyRegistryTest, public ::testing::WithParamInterface<DuplicateCase> {};
 
 TEST_P(StoredKeyDuplicateTest, ASecondOwnerOfAKeyIsALoadErrorNamingBoth) {
-    const std::optional<engine::LoadError> error = LoadError(GetParam().objects);
+    const auto parsed = Parse(GetParam().objects);
     if (GetParam().inMessage.empty()) {
-        EXPECT_FALSE(error) << error->Text();
+        EXPECT_TRUE(parsed) << parsed.Error().Text();
         return;
     }
-    ASSERT_TRUE(error);
+    ASSERT_FALSE(parsed);
     for (const std::string& part : GetParam().inMessage) {
-        EXPECT_THAT(error->Text(), HasSubstr(part));
+        EXPECT_THAT(parsed.Error().Text(), HasSubstr(part));
     }
 }
 
@@ -95,15 +94,15 @@ TEST_F(StoredKeyRegistryTest, ClaimsTheKeysTheComponentsWrite) {
     const std::string objects = MachineEntry("Gate") + R"(, {"name": "Zone", "components": [
             {"type": "MachineActivator", "_machine": "#Gate/Machine", "_cost": 10}]}, )" +
                                 Variable("Hero", "Speed", true) + ", " + Variable("Panel", "Volume");
-    engine::BuildPlan plan;
-    ASSERT_FALSE(Runtime().Scenes().Parse("scenes/Keys.json", R"({"objects": [)" + objects + "]}", plan));
+    const auto plan = Parse(objects);
+    ASSERT_TRUE(plan) << plan.Error().Text();
     StoredKeyRegistry registry;
-    ASSERT_FALSE(registry.ClaimKeysOf(plan));
+    ASSERT_TRUE(registry.ClaimKeysOf(*plan));
 
     Load(R"({"objects": [)" + objects + "]}");
     RunFrames(2);
     // A machine writes its state when it changes; the counters likewise.
-    engine::FindFirst<Machine>()->OpenMachine();
+    engine::FindFirst<Machine>(GetEngine())->OpenMachine();
     Variables().AddCoins(1);
     Variables().IterateLevelNumber();
     for (const auto& [key, owner] : registry.Keys()) {

@@ -99,7 +99,8 @@ TEST_F(AnimatorControllersTest, WriteTheAnimatorOnlyWhenTheStateChanges) {
 
 TEST_F(AnimatorControllersTest, CarryingFollowsTheStack) {
     EXPECT_FALSE(park->IsCarrying());
-    engine::SceneObject* box = engine::Instantiate(engine::TemplateRef{"Items/BoxItem"}, {0.0f, 0.0f, 0.0f});
+    engine::SceneObject* box =
+        engine::Instantiate(GetEngine(), engine::TemplateRef{"Items/BoxItem"}, {0.0f, 0.0f, 0.0f});
     ASSERT_NE(box, nullptr);
     Item& item = *box->Get<Item>();
     ASSERT_TRUE(collection->TryRegisterItem(item, true));

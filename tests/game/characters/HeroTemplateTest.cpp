@@ -77,7 +77,8 @@ protected:
     ItemsCollection& Stack() { return *Child("Stack").Get<ItemsCollection>(); }
 
     Item& Stock(ItemsCollection& pile, const std::string& path) {
-        engine::SceneObject* object = engine::Instantiate(engine::TemplateRef{path}, pile.GetTransform().Position());
+        engine::SceneObject* object =
+            engine::Instantiate(GetEngine(), engine::TemplateRef{path}, pile.GetTransform().Position());
         EXPECT_NE(object, nullptr) << path;
         Item& item = *object->Get<Item>();
         EXPECT_TRUE(pile.TryRegisterItem(item, true));

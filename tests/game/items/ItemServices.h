@@ -20,7 +20,7 @@ protected:
         ItemsFixture::SetUp();
         nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
         services.RegisterSingle<nestwild::services::IAssetProvider>(
-            std::make_unique<nestwild::services::AssetProvider>());
+            std::make_unique<nestwild::services::AssetProvider>(GetEngine()));
         services.RegisterSingle<nestwild::services::ISaveLoadService>(
             std::make_unique<nestwild::services::SaveLoadService>());
         services.RegisterSingle<nestwild::services::IGameVariables>(std::make_unique<nestwild::services::GameVariables>(

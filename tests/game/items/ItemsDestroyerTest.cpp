@@ -35,8 +35,8 @@ protected:
 TEST_F(ItemsDestroyerTest, RemovesAndDestroysAnArrivedItemTwoFramesLater) {
     ItemsCollection& collection = MakeSink("ItemsDestroyer");
     std::vector<std::int64_t> removedAt;
-    auto recorder =
-        collection.ItemRemoveEvent.Subscribe([&removedAt](Item&) { removedAt.push_back(engine::Time::FrameCount()); });
+    auto recorder = collection.ItemRemoveEvent.Subscribe(
+        [this, &removedAt](Item&) { removedAt.push_back(GetEngine().Time().FrameCount()); });
     Item& item = MakeItem("Items/BoxItem");
     engine::Ref<engine::SceneObject> object(item.Owner());
     ASSERT_TRUE(collection.TryRegisterItem(item, true));
@@ -45,7 +45,7 @@ TEST_F(ItemsDestroyerTest, RemovesAndDestroysAnArrivedItemTwoFramesLater) {
 
     std::int64_t arrivedAt = -1;
     RunFrameDoing([&] {
-        arrivedAt = engine::Time::FrameCount();
+        arrivedAt = GetEngine().Time().FrameCount();
         ASSERT_TRUE(collection.TryAddItem(item));
     });
     RunFrames(1);

@@ -76,7 +76,7 @@ TEST_F(ManualCreatorsTest, AFullCollectionLeavesTheNewItemWhereItWasMade) {
     resources->SpawnAllItems(*pile, ResourceType::MEAT, false);
     resources->SpawnItem(*pile, ResourceType::BOX);
     EXPECT_EQ(pile->Count(), 3);
-    const auto boxes = engine::FindAll<ResourceTypeProperty>();
+    const auto boxes = engine::FindAll<ResourceTypeProperty>(GetEngine());
     int strays = 0;
     for (const ResourceTypeProperty* property : boxes) {
         if (property->Type() == ResourceType::BOX && property->Owner().Get<Item>() != nullptr) {

@@ -41,7 +41,7 @@ protected:
     // The first object of that name anywhere in the scene.
     engine::SceneObject& Find(const std::string& name) {
         engine::SceneObject* found = nullptr;
-        engine::ForEachRoot([&](engine::SceneObject& root) {
+        engine::ForEachRoot(GetEngine(), [&](engine::SceneObject& root) {
             if (found == nullptr) {
                 found = FindBelow(root, name);
             }

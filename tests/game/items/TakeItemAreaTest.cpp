@@ -57,7 +57,7 @@ TEST_P(TakeItemAreaCoolDownTest, TakesOneItemPerCoolDown) {
     Carrier carrier = MakeCarrier({.size = 3, .coolDown = c.coolDown});
     std::int64_t enteredAt = -1;
     subscriptions.push_back(carrier.observer->TriggerEnterEvent.Subscribe(
-        [&enteredAt](engine::Collider&) { enteredAt = engine::Time::FrameCount(); }));
+        [this, &enteredAt](engine::Collider&) { enteredAt = GetEngine().Time().FrameCount(); }));
     Takes takes;
     RecordTakes(*carrier.collection, takes);
     const int giverChanges = Count(carrier.area->ChangeGiverEvent);
@@ -187,7 +187,7 @@ TEST_F(TakeItemAreaTest, AReplacedDesiredItemKeepsTheRunningCoolDown) {
     RecordTakes(*carrier.collection, takes);
     std::int64_t enteredAt = -1;
     subscriptions.push_back(carrier.observer->TriggerEnterEvent.Subscribe(
-        [&enteredAt](engine::Collider&) { enteredAt = engine::Time::FrameCount(); }));
+        [this, &enteredAt](engine::Collider&) { enteredAt = GetEngine().Time().FrameCount(); }));
     const int giverChanges = Count(carrier.area->ChangeGiverEvent);
     RunFrames(8);
     ASSERT_TRUE(carrier.area->IsCollecting());

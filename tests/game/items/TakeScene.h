@@ -114,8 +114,8 @@ protected:
         std::vector<std::string> names;
     };
     void RecordTakes(nestwild::items::ItemsCollection& collection, Takes& takes) {
-        subscriptions.push_back(collection.ItemRegisteredEvent.Subscribe([&takes](nestwild::items::Item& item) {
-            takes.frames.push_back(engine::Time::FrameCount());
+        subscriptions.push_back(collection.ItemRegisteredEvent.Subscribe([this, &takes](nestwild::items::Item& item) {
+            takes.frames.push_back(GetEngine().Time().FrameCount());
             takes.names.push_back(item.Owner().Name());
         }));
     }

@@ -88,7 +88,7 @@ TEST_F(MachineActivatorViewerTest, AStoredSumIsShownAtOnceOnStart) {
 TEST_F(MachineActivatorViewerTest, TheArrowIsShownExactlyWhileTheViewerIs) {
     Zone zone = LoadZone({.arrow = true});
     RunFrames(1);
-    const std::vector<BorderArrow*> arrows = engine::FindAll<BorderArrow>();
+    const std::vector<BorderArrow*> arrows = engine::FindAll<BorderArrow>(GetEngine());
     ASSERT_EQ(arrows.size(), 1u);
     const engine::Ref<BorderArrow> arrow(*arrows[0]);
     EXPECT_EQ(arrow->Target().Get(), &zone.viewer->GetTransform());
@@ -106,7 +106,7 @@ TEST_F(MachineActivatorViewerTest, TheArrowIsShownExactlyWhileTheViewerIs) {
 TEST_F(MachineActivatorViewerTest, MakesNoArrowUnlessAsked) {
     LoadZone({.arrow = false});
     RunFrames(2);
-    EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty());
+    EXPECT_THAT(engine::FindAll<BorderArrow>(GetEngine()), IsEmpty());
 }
 
 } // namespace

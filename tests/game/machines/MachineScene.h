@@ -60,10 +60,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         SetFrameTime(Frame);
-        OnEngineStarted([](engine::Engine&) {
+        OnEngineStarted([](engine::Engine& engine) {
             nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
             services.RegisterSingle<nestwild::services::IAssetProvider>(
-                std::make_unique<nestwild::services::AssetProvider>());
+                std::make_unique<nestwild::services::AssetProvider>(engine));
             services.RegisterSingle<nestwild::services::ISaveLoadService>(
                 std::make_unique<nestwild::services::SaveLoadService>());
             services.RegisterSingle<nestwild::services::IGameVariables>(

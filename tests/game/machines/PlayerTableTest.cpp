@@ -37,10 +37,10 @@ protected:
                 continue;
             }
             if (window.empty()) {
-                window.push_back(engine::Time::SinceStart());
+                window.push_back(GetEngine().Time().SinceStart());
             }
             window.resize(1);
-            window.push_back(engine::Time::SinceStart());
+            window.push_back(GetEngine().Time().SinceStart());
         }
         return window;
     }
@@ -59,7 +59,7 @@ class PlayerTableCaseTest : public PlayerTableTest, public ::testing::WithParamI
 TEST_P(PlayerTableCaseTest, ShowsAViewThreeSecondsAfterABuildingInPlay) {
     Build();
     RunSeconds(GetParam().createdAt);
-    const double createdAt = engine::Time::SinceStart();
+    const double createdAt = GetEngine().Time().SinceStart();
     MachineNamed("M").CreateMachine();
 
     std::vector<double> window = ViewWindow(8.0f);

@@ -92,7 +92,7 @@ protected:
     void RecordPayments(nestwild::machines::MachineActivator& activator) {
         lastSum = activator.CurrentSum();
         subscriptions.push_back(activator.CurrentSumChangedEvent.Subscribe([this](int sum) {
-            payments.push_back({engine::Time::FrameCount(), sum - lastSum});
+            payments.push_back({GetEngine().Time().FrameCount(), sum - lastSum});
             lastSum = sum;
         }));
     }
@@ -106,9 +106,9 @@ protected:
 
     // The frame in which the zone lit up last (the player's trigger enter).
     void RecordEntering(nestwild::machines::ActivatableZone& zone) {
-        subscriptions.push_back(engine::EveryFrame([this, &zone] {
+        subscriptions.push_back(engine::EveryFrame(GetEngine(), [this, &zone] {
             if (zone.IsActive() && !wasLit) {
-                litAt = engine::Time::FrameCount();
+                litAt = GetEngine().Time().FrameCount();
             }
             wasLit = zone.IsActive();
         }));

@@ -182,7 +182,7 @@ TEST_F(SpendMoneyAreaTest, APictureThatFindsNoRoomIsRemovedAndThePaymentStands) 
     EXPECT_TRUE(zone.machine->IsCreated());
     EXPECT_EQ(Variables().CoinsCount(), 900);
     EXPECT_EQ(zone.pictures->Count(), 2);
-    EXPECT_EQ(engine::FindAll<Item>().size(), 2u) << "no money item left outside the collection";
+    EXPECT_EQ(engine::FindAll<Item>(GetEngine()).size(), 2u) << "no money item left outside the collection";
 }
 
 // Half paid, the game is closed and started again: the sum and the balance come

@@ -104,7 +104,7 @@ TEST_F(StartMoneyTest, TheFirstStartLaysThePileOutAndPointsAtIt) {
     EXPECT_EQ(Cost(*pile.items[2]), 50) << "the last item carries the pile's value";
     EXPECT_EQ(Cost(*pile.items[0]), 5) << "the others keep what they were authored with";
     EXPECT_EQ(Cost(*pile.items[1]), 0);
-    const std::vector<BorderArrow*> arrows = engine::FindAll<BorderArrow>();
+    const std::vector<BorderArrow*> arrows = engine::FindAll<BorderArrow>(GetEngine());
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_EQ(arrows[0]->Target().Get(), &pile.object->GetTransform());
     EXPECT_TRUE(arrows[0]->_viewInScreen) << "it points at the pile on screen too";
@@ -125,7 +125,7 @@ TEST_F(StartMoneyTest, TheFirstTakeCreditsThePileWhichGoesOnceEmpty) {
     EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55);
     EXPECT_EQ(StoredInt(CollectedKey), 1);
     RunFrames(1);
-    EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty());
+    EXPECT_THAT(engine::FindAll<BorderArrow>(GetEngine()), IsEmpty());
     Land(pile, *pile.items[2]);
     RunSeconds(4.0f);
     EXPECT_TRUE(pile.object.Alive()) << "two items are still lying there";
@@ -147,7 +147,7 @@ TEST_F(StartMoneyTest, TheFirstTakeCreditsThePileWhichGoesOnceEmpty) {
     replay.Watch(*pile.machine);
     RunFrames(2);
     EXPECT_FALSE(pile.object.Alive()) << "destroyed on creation";
-    EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty());
+    EXPECT_THAT(engine::FindAll<BorderArrow>(GetEngine()), IsEmpty());
     EXPECT_EQ(Variables().CoinsCount(), FreshCoins + 55);
     EXPECT_THAT(replay.events, ElementsAre("open")) << "the machine stays open by its own state";
 }
@@ -209,7 +209,7 @@ TEST_F(StartMoneyTest, AStoredFlagOtherThanZeroMeansCollected) {
 TEST_F(StartMoneyTest, APileWithoutAFirstMachineSaysSoIsCollectedAndStays) {
     Pile pile = LoadPile(false);
     RunFrames(1);
-    EXPECT_THAT(engine::FindAll<BorderArrow>(), IsEmpty()) << "nothing to lead the player to";
+    EXPECT_THAT(engine::FindAll<BorderArrow>(GetEngine()), IsEmpty()) << "nothing to lead the player to";
     for (Item* item : pile.items) {
         Take(pile, *item);
     }

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputServiceTest, AttackButtonUpIsTrueOnlyInTheFrameOfTheRelease) {
     // Edges belong to a frame: read them where game code does, inside it.
     std::vector<bool> seen;
-    engine::Subscription reader = engine::EveryFrame([&] {
+    engine::Subscription reader = engine::EveryFrame(GetEngine(), [&] {
         seen.push_back(standalone.IsAttackButtonUp());
         EXPECT_EQ(mobile.IsAttackButtonUp(), standalone.IsAttackButtonUp());
     });

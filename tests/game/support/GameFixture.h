@@ -34,7 +34,7 @@ protected:
     // the gap between two.
     void RunFrameDoing(const std::function<void()>& action) {
         bool done = false;
-        engine::Subscription once = engine::EveryFrame([&] {
+        engine::Subscription once = engine::EveryFrame(GetEngine(), [&] {
             if (!done) {
                 done = true;
                 action();

@@ -11,9 +11,10 @@ namespace game::testing {
 // The two services arrows need, registered as start-up does: the asset provider,
 // then the border-arrow factory built on it. The game fixture empties the
 // registry before each test.
-inline nestwild::ui::BorderArrowFactory& RegisterArrowServices() {
+inline nestwild::ui::BorderArrowFactory& RegisterArrowServices(engine::Engine& engine) {
     nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
-    services.RegisterSingle<nestwild::services::IAssetProvider>(std::make_unique<nestwild::services::AssetProvider>());
+    services.RegisterSingle<nestwild::services::IAssetProvider>(
+        std::make_unique<nestwild::services::AssetProvider>(engine));
     services.RegisterSingle<nestwild::ui::IBorderArrowFactory>(
         std::make_unique<nestwild::ui::BorderArrowFactory>(*services.Single<nestwild::services::IAssetProvider>()));
     return static_cast<nestwild::ui::BorderArrowFactory&>(*services.Single<nestwild::ui::IBorderArrowFactory>());

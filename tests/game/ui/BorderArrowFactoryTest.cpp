@@ -34,7 +34,7 @@ protected:
         auto roots = Load(R"({"objects": [{"name": "Camera", "components": [{"type": "Camera", "main": true}]}]})");
         ASSERT_EQ(roots.size(), 1u);
         camera = roots[0]->Get<engine::Camera>();
-        factory = &game::testing::RegisterArrowServices();
+        factory = &game::testing::RegisterArrowServices(GetEngine());
     }
 
     bool IsKeptAlive(const SceneObject& object) {
@@ -105,16 +105,20 @@ TEST_F(BorderArrowFactoryTest, MissingTemplatesGiveNoArrowAndAnErrorLine) {
     // A provider whose container template does not exist.
     class NoContainer final : public IAssetProvider {
     public:
+        explicit NoContainer(engine::Engine& engine) : _engine(engine) {}
         engine::SceneObject* Instantiate(const std::string& path) override {
-            return engine::Instantiate(engine::TemplateRef{"Missing/" + path});
+            return engine::Instantiate(_engine, engine::TemplateRef{"Missing/" + path});
         }
         engine::SceneObject* Instantiate(const std::string& path, const glm::vec3& at) override {
-            return engine::Instantiate(engine::TemplateRef{path}, at);
+            return engine::Instantiate(_engine, engine::TemplateRef{path}, at);
         }
         engine::SceneObject* Instantiate(const std::string& path, engine::Transform& parent) override {
             return engine::Instantiate(engine::TemplateRef{path}, parent);
         }
-    } noContainer;
+
+    private:
+        engine::Engine& _engine;
+    } noContainer(GetEngine());
     BorderArrowFactory broken(noContainer);
     EXPECT_FALSE(broken.CreateArrow());
     const std::vector<std::string> errors = TakeErrors();

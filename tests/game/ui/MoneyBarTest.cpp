@@ -34,7 +34,7 @@ protected:
         Load(R"({"objects": [{"name": "Coins", "id": "coins", "components": [
             {"type": "Label", "text": "placeholder"},
             {"type": "MoneyBar", "_text": "#coins/Label"}]}]})");
-        label = engine::FindFirst<engine::Label>();
+        label = engine::FindFirst<engine::Label>(GetEngine());
     }
 
     IGameVariables* variables = nullptr;

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(SelfBorderArrowPointerTest, WithNoDelayTheArrowIsMadeOnStartAndPointsAtItsObject) {
-    game::testing::RegisterArrowServices();
+    game::testing::RegisterArrowServices(GetEngine());
     SelfBorderArrowPointer* pointer = LoadPointer(R"("_isShowInScreen": true, "_delay": 0)");
     ASSERT_NE(pointer, nullptr);
     EXPECT_FALSE(pointer->Arrow());
@@ -51,7 +51,7 @@ TEST_F(SelfBorderArrowPointerTest, WithNoDelayTheArrowIsMadeOnStartAndPointsAtIt
 }
 
 TEST_F(SelfBorderArrowPointerTest, WithADelayTheArrowWaitsThatLong) {
-    game::testing::RegisterArrowServices();
+    game::testing::RegisterArrowServices(GetEngine());
     SelfBorderArrowPointer* pointer = LoadPointer(R"("_isShowInScreen": false, "_delay": 0.5)");
     ASSERT_NE(pointer, nullptr);
     RunFrames(4); // started in the first, 0.375 s waited
@@ -62,7 +62,7 @@ TEST_F(SelfBorderArrowPointerTest, WithADelayTheArrowWaitsThatLong) {
 }
 
 TEST_F(SelfBorderArrowPointerTest, DestroyingThePointerTakesItsArrowAlong) {
-    game::testing::RegisterArrowServices();
+    game::testing::RegisterArrowServices(GetEngine());
     SelfBorderArrowPointer* pointer = LoadPointer(R"("_delay": 0)");
     ASSERT_NE(pointer, nullptr);
     RunFrames(1);

@@ -149,7 +149,8 @@ TEST_F(FollowerTest, EachUpdateModeStepsAtItsMomentWithItsTimeStep) {
         SCOPED_TRACE(c.mode);
         LoadFollower(std::string(R"("_isMove": true, "_speed": 1, "_updateMode": ")") + c.mode + "\"",
                      R"("position": [10, 0, 0])");
-        engine::Subscription jump = engine::EveryFrame([this] { target->GetTransform().SetPosition({20, 0, 0}); });
+        engine::Subscription jump =
+            engine::EveryFrame(GetEngine(), [this] { target->GetTransform().SetPosition({20, 0, 0}); });
         RunFrames(1);
         jump.Dispose();
         EXPECT_NEAR(Position().x, c.expectedX, 1e-4f);

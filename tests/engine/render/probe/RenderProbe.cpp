@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         engine::EngineRuntime runtime(engine, arguments[1]);
-        if (auto failure = runtime.LoadProjectSettings()) {
-            std::cerr << failure->Text() << "\n";
+        if (auto settings = runtime.LoadProjectSettings(); !settings) {
+            std::cerr << settings.Error().Text() << "\n";
             return 1;
         }
         auto renderer = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME, error);
@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
         }
         engine::Renderer& drawing = *renderer;
         engine.AddSystem(std::move(renderer));
-        if (auto failure = runtime.LoadSceneNow("BootScene")) {
-            std::cerr << failure->Text() << "\n";
+        if (auto loaded = runtime.LoadSceneNow("BootScene"); !loaded) {
+            std::cerr << loaded.Error().Text() << "\n";
             return 1;
         }
-        engine::Button* button = engine::FindFirst<engine::Button>();
+        engine::Button* button = engine::FindFirst<engine::Button>(engine);
         if (button == nullptr) {
             std::cerr << "render_probe: the scene has no button\n";
             return 1;

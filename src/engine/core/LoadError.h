@@ -14,7 +14,8 @@ struct LoadError {
     int line = 0;
     int column = 0;
 
-    // One line: "<file>: <pointer>: <message>", or "<file>:<line>:<column>: <message>".
+    // One line: "<file>: <pointer>: <message>", or "<file>:<line>:<column>: <message>";
+    // the message alone when no file is concerned.
     std::string Text() const;
 };
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/events/Subscription.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+// What an autoplay run went through, for the economy report: a sample of the
+// park every simulated second and the moments it first reached a milestone.
+// Milestones are printed as they happen, beside the progress lines:
+// "milestone Entrance t=12.35s coins=0 built=1/5". They are the start money
+// collected ("start-money"), each machine built (named after its object) and
+// "park complete" once every machine is.
+class AutoplayRecord {
+public:
+    static constexpr const char* StartMoneyMilestone = "start-money";
+    static constexpr const char* ParkCompleteMilestone = "park complete";
+
+    struct Sample {
+        // The second this sample closes: a shorter last second counts as a whole one.
+        int second = 0;
+        int coins = 0;
+        std::int64_t earned = 0;
+        std::int64_t spent = 0;
+        int built = 0;
+        int items = 0;
+        int visitors = 0;
+        // Frames of this second in which the player had nothing to pick up and
+        // nothing to pay into.
+        int idleFrames = 0;
+    };
+
+    struct Milestone {
+        std::string name;
+        double seconds = 0.0;
+        int coins = 0;
+        int built = 0;
+    };
+
+    AutoplayRecord(std::ostream& out, float frameTime);
+
+    // After each frame, with whether the player stood idle through it.
+    void AfterFrame(engine::Engine& engine, bool idle);
+    // Once the game ends, while it still runs: a run that stopped inside a
+    // second (its park complete) keeps that last, shorter second too, so its
+    // timeline ends in the state it ended in.
+    void Finish(engine::Engine& engine);
+    bool ParkComplete() const { return _parkComplete; }
+
+    // The record as JSON, written under a temporary name and renamed, so a
+    // reader never sees half of it. False with `error` set when it cannot be.
+    bool Write(const std::string& path, std::string& error) const;
+
+private:
+    struct Progress {
+        int coins = 0;
+        int built = 0;
+        int machines = 0;
+    };
+
+    void FollowCoins();
+    Progress CheckMilestones(engine::Engine& engine);
+    bool Reached(const std::string& name) const;
+    void Reach(const std::string& name, const Progress& progress);
+    void TakeSample(engine::Engine& engine, const Progress& progress);
+
+    std::ostream& _out;
+    const float _frameTime;
+    std::int64_t _frames = 0;
+    int _framesPerSecond = 60;
+    int _idleFrames = 0;
+
+    engine::Subscription _coinsSubscription;
+    int _lastCoins = 0;
+    std::int64_t _earned = 0;
+    std::int64_t _spent = 0;
+
+    bool _parkComplete = false;
+    std::vector<std::string> _reached;
+    std::vector<Sample> _samples;
+    std::vector<Milestone> _milestones;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace report {
+
+// The authored scenes and templates as one JSON document, so one patch can
+// reach them all: each folder is an object, each file an entry named as the
+// file with its contents, so "/templates/Items/MoneyItem.json/components/0"
+// is the first component of the template in templates/Items/MoneyItem.json.
+class AssetTree {
+public:
+    static constexpr const char* Folders[] = {"scenes", "templates"};
+
+    // False with `error` naming the file that could not be read or parsed.
+    static bool Read(const std::filesystem::path& root, nlohmann::json& tree, std::string& error);
+    // A copy of the assets folder `source` at `target` with the scenes and
+    // templates of `tree` in place of its own.
+    static bool WriteCopy(const nlohmann::json& tree, const std::filesystem::path& source,
+                          const std::filesystem::path& target, std::string& error);
+};
+
+} // namespace report
