@@ -10,17 +10,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<datatest::StackRecord> records;
-    if (!engine::ParseList(text, records)) {
+    const auto records = engine::ParseList<datatest::StackRecord>(text);
+    if (!records) {
         return 0;
     }
-    const std::string written = engine::ToJson(records);
-    std::vector<datatest::StackRecord> again;
-    if (!engine::ParseList(written, again) || engine::ToJson(again) != written) {
+    const std::string written = engine::ToJson(*records);
+    const auto again = engine::ParseList<datatest::StackRecord>(written);
+    if (!again || engine::ToJson(*again) != written) {
         __builtin_trap();
     }
     return 0;

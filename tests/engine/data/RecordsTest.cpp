@@ -49,13 +49,12 @@ TEST(RecordsTest, TheLargestFloatsReadBackAsWritten) {
     records[0].spot = {-Largest, std::numeric_limits<float>::denorm_min(), 0.0f};
     const std::string json = engine::ToJson(records);
 
-    std::vector<StackRecord> read;
-    std::string message;
-    ASSERT_TRUE(engine::ParseList(json, read, &message)) << message << " in " << json;
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].weight, Largest);
-    EXPECT_EQ(read[0].spot, records[0].spot);
-    EXPECT_EQ(engine::ToJson(read), json);
+    const auto read = engine::ParseList<StackRecord>(json);
+    ASSERT_TRUE(read) << read.Error() << " in " << json;
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ((*read)[0].weight, Largest);
+    EXPECT_EQ((*read)[0].spot, records[0].spot);
+    EXPECT_EQ(engine::ToJson(*read), json);
 }
 
 struct FadeRecord {
@@ -76,7 +75,7 @@ TEST(RecordsTest, CurvesAreStoredAsKeysAndReadBackFromKeysOrPresets) {
     EXPECT_EQ((*preset)[0].fade, engine::Curve::Preset("linear").value());
     const auto broken = engine::ParseList<FadeRecord>(R"([{"fade": [[0, "x", 0, 0]]}])");
     ASSERT_FALSE(broken);
-    EXPECT_EQ(broken.Error(), "/0/fade/0/1: expected a number");
+    EXPECT_EQ(broken.Error(), "/0/fade/0/1: expected a number that fits a float");
 }
 
 TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
