@@ -32,6 +32,9 @@ std::vector<BrokenFile> BrokenFiles() {
          "scenes/Broken.json: /objects/0/components/0/_nope: ItemsCollection has no field '_nope'"},
         {"unknown key of an object", R"({"objects": [{"name": "A", "colour": 1}]})",
          "scenes/Broken.json: /objects/0/colour: unknown key 'colour'"},
+        // The key's newline, written as an escape, must not split the error line.
+        {"newline inside an unknown key", R"({"objects": [{"name": "A", "col\nour": 1}]})",
+         R"(scenes/Broken.json: /objects/0/col\nour: unknown key 'col\nour')"},
         {"unknown method", R"({"objects": [{"name": "S", "id": "sell", "components": [{"type": "EggSeller"},
         {"type": "CallButton", "_onClick": [{"target": "#sell/EggSeller", "method": "Sell"}]}]}]})",
          "scenes/Broken.json: /objects/0/components/1/_onClick/0/method: EggSeller has no method 'Sell'"},
