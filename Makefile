@@ -1,6 +1,6 @@
 # make run     installs what is missing, builds, starts the game (headless autoplay without a display)
 # make test    installs what is missing, builds, runs every test; with CI set, what CI runs instead:
-#              the format check, one build with ASan+UBSan, validation and warnings as errors running
+#              the format and include checks, one build with ASan+UBSan, validation and warnings as errors running
 #              the whole suite, and clang-tidy on the sources the last commit changed
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
@@ -17,8 +17,8 @@ BENCH_RESULTS := build/release/bench/results
 
 TRIALS ?= 100
 
-.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format kill-test \
-	fuzz fuzz-deps
+.PHONY: deps run test test-debug test-ci test-browser check-format check-includes lint lint-changed bench bench-baseline format \
+	kill-test fuzz fuzz-deps
 
 deps:
 	bash scripts/deps.sh
@@ -46,13 +46,16 @@ test-browser:
 	ctest --preset debug -R nestwild_report_browser
 
 ifdef CI
-test: deps check-format test-ci lint-changed
+test: deps check-format check-includes test-ci lint-changed
 else
 test: test-debug
 endif
 
 check-format:
 	bash scripts/check-format.sh
+
+check-includes:
+	bash scripts/check-includes.sh
 
 lint: deps
 	bash scripts/lint.sh

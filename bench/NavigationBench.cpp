@@ -27,11 +27,11 @@ engine::Navigation& Park(engine::Engine& engine, bool monotone = false) {
     engine::NavigationSettings settings;
     settings.monotoneRegions = monotone;
     engine.AddSystem(std::make_unique<engine::Navigation>(settings));
-    engine::SceneObject& ground = engine::CreateObject("ground");
+    engine::SceneObject& ground = engine::CreateObject(engine, "ground");
     ground.Add<engine::NavGround>().SetSize({100.0f, 0.1f, 100.0f});
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 6; ++column) {
-            engine::SceneObject& stall = engine::CreateObject("stall");
+            engine::SceneObject& stall = engine::CreateObject(engine, "stall");
             stall.GetTransform().SetPosition(
                 {-37.5f + 15.0f * static_cast<float>(column), 1.0f, -36.0f + 18.0f * static_cast<float>(row)});
             stall.Add<engine::NavObstacle>().SetSize({6.0f, 2.0f, 4.0f});
@@ -47,7 +47,7 @@ struct Walkers {
     explicit Walkers(engine::Navigation& navigation) {
         navigation.Rebuild();
         for (int i = 0; i < 50; ++i) {
-            engine::SceneObject& object = engine::CreateObject("walker");
+            engine::SceneObject& object = engine::CreateObject(navigation.GetEngine(), "walker");
             object.GetTransform().SetPosition(
                 {-46.0f + static_cast<float>(i % 5), 0.0f, -45.0f + 1.8f * static_cast<float>(i)});
             agents.push_back(&object.Add<engine::NavAgent>());

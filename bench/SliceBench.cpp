@@ -193,7 +193,7 @@ public:
         _engine.Frame(FrameSeconds);
     }
 
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state) {
         int walking = 0;
         for (const engine::NavAgent* agent : _walkers) {
             walking += agent->HasPath() ? 1 : 0;
@@ -204,7 +204,7 @@ public:
             open += zone->Owner().ActiveInTree() ? 1 : 0;
         }
         int components = 0;
-        engine::ForEachRoot([&](engine::SceneObject& root) {
+        engine::ForEachRoot(_engine, [&](engine::SceneObject& root) {
             components += static_cast<int>(root.GetAllInChildren<engine::Component>(true).size());
         });
         state.counters["walkers"] = walking;

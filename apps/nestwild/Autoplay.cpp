@@ -3,11 +3,17 @@
 #include "characters/Player.h"
 #include "items/Item.h"
 #include "items/ItemGiver.h"
+#include "items/ItemTaker.h"
+#include "items/ItemsCollection.h"
 #include "items/MoneyProperty.h"
 #include "machines/Machine.h"
 #include "machines/MachineActivator.h"
+#include "machines/StartMoney.h"
+#include "park/Car.h"
+#include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
+#include "services/ISaveLoadService.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +24,7 @@
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
+#include <iomanip>
 #include <ostream>
 #include <vector>
 
@@ -39,6 +46,12 @@ constexpr int FramesPerDecision = 6;
 constexpr int FramesPerProgressCheck = 30;
 constexpr float MinimumProgress = 0.2f;
 constexpr int DetourFrames = 40;
+// Beside the car's stop, on the side of the recycler, within reach of its cargo.
+constexpr float CarWaitDistance = 2.5f;
+// The stand point of a recycler's intake is exact; close to it is enough.
+constexpr float StandPointArrival = 0.3f;
+// The car counts as standing at its stop within this distance.
+constexpr float CarAtStop = 0.5f;
 // A press that the stick has not taken after this many frames landed on
 // something else (the loading curtain): the thumb is lifted and put down again.
 constexpr int FramesBeforeRetry = 3;
@@ -60,6 +73,22 @@ bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwi
         }
     }
     return false;
+}
+
+// The item taker of a recycler, found as assistants find it: on the object two
+// levels below the recycler's own.
+const nestwild::items::ItemTaker* RecyclerTaker(const nestwild::park::ResourceRecycler& recycler) {
+    const engine::SceneObject& machine = recycler.Owner();
+    for (int i = 0; i < machine.ChildCount(); ++i) {
+        const engine::SceneObject& child = machine.Child(i);
+        for (int j = 0; j < child.ChildCount(); ++j) {
+            const nestwild::items::ItemTaker* taker = child.Child(j).Get<nestwild::items::ItemTaker>();
+            if (taker != nullptr && child.Child(j).ChildCount() > 0) {
+                return taker;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -123,7 +152,46 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
             }
         }
     }
-    return nearest;
+    return nearest ? nearest : FoodChainGoal();
+}
+
+std::optional<Autoplay::Goal> Autoplay::FoodChainGoal() const {
+    // Only a built recycler is active, so this is the one that works.
+    const nestwild::park::ResourceRecycler* recycler = engine::FindFirst<nestwild::park::ResourceRecycler>(_engine);
+    const nestwild::items::ItemTaker* intake = recycler != nullptr ? RecyclerTaker(*recycler) : nullptr;
+    const nestwild::items::ItemFilter* boxes = intake != nullptr ? intake->Filter() : nullptr;
+    const Player* player = _hero.Get();
+    if (boxes == nullptr || player == nullptr) {
+        return std::nullopt;
+    }
+    auto* heroGiver = player->Owner().Get<nestwild::items::ItemGiver>();
+    const auto* heroStack = player->Owner().Get<nestwild::items::ItemTaker>();
+    if (heroGiver == nullptr || heroStack == nullptr) {
+        return std::nullopt;
+    }
+    const bool carrying = heroGiver->GetItem(*boxes) != nullptr;
+
+    const nestwild::park::Car* car = engine::FindFirst<nestwild::park::Car>(_engine);
+    const engine::Transform* stop = car != nullptr ? car->StopPoint() : nullptr;
+    auto* cargo = car != nullptr ? car->Owner().GetInChildren<nestwild::items::ItemGiver>() : nullptr;
+    const bool carWaitsWithBoxes = stop != nullptr && cargo != nullptr &&
+                                   FlatDistance(car->GetTransform().Position(), stop->Position()) < CarAtStop &&
+                                   cargo->GetItem(*boxes) != nullptr;
+
+    const engine::Vector3 standPoint = intake->Owner().GetTransform().GetChild(0).Position();
+    // A load is delivered when the hands are full or the car has nothing more to give.
+    if (carrying && (heroStack->IsFull() || !carWaitsWithBoxes)) {
+        return Goal{standPoint, StandPointArrival};
+    }
+    if (stop == nullptr || heroStack->IsFull()) {
+        return std::nullopt;
+    }
+    engine::Vector3 towardsRecycler{standPoint.x - stop->Position().x, 0.0f, standPoint.z - stop->Position().z};
+    const float length = std::hypot(towardsRecycler.x, towardsRecycler.z);
+    if (length > 1e-4f) {
+        towardsRecycler *= CarWaitDistance / length;
+    }
+    return Goal{stop->Position() + towardsRecycler, MoneyArrival};
 }
 
 void Autoplay::Steer(const engine::Vector3& hero, const Goal& goal) {

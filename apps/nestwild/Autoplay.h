@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -15,6 +16,9 @@ class ScriptedInput;
 namespace nestwild::characters {
 class Player;
 }
+namespace nestwild::park {
+class ResourceRecycler;
+}
 
 // A simple player for headless runs. It reads the park through the game's public
 // state (the hero, the coins, money lying in givers, open purchase zones, the
@@ -22,7 +26,10 @@ class Player;
 // joystick does: it walks to the nearest thing worth doing (money to pick up, an
 // open zone it can pay into), stands in a zone until the zone is paid or the coins
 // run out, and prints one progress line per 10 simulated seconds:
-// "t=20s coins=35 built=2/5".
+// "t=20s coins=35 built=2/5". With nothing to pick up or pay for, it works the
+// food chain: boxes from the delivery car to a built recycler. The first time
+// something worth noting happens it says so: "milestone recycler t=31.2s coins=2
+// built=6/6".
 class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;
@@ -46,6 +53,8 @@ private:
     // The hero found last time while it lives and is active; looked for again only then.
     const nestwild::characters::Player* Hero();
     std::optional<Goal> ChooseGoal(const engine::Vector3& hero) const;
+    // Boxes from the car's stop to the recycler's stand point, a load at a time.
+    std::optional<Goal> FoodChainGoal() const;
     void Steer(const engine::Vector3& hero, const Goal& goal);
     // The stick deflection (length 1) that walks the hero along a world direction
     // as the camera sees it.

@@ -3,8 +3,10 @@
 #include "characters/Character.h"
 #include "characters/Player.h"
 #include "items/Item.h"
+#include "items/ItemsCollection.h"
 #include "machines/Machine.h"
 #include "machines/StartMoney.h"
+#include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "services/ISaveLoadService.h"
@@ -28,6 +30,7 @@ using nestwild::characters::Player;
 using nestwild::items::Item;
 using nestwild::machines::Machine;
 using nestwild::machines::StartMoney;
+using nestwild::park::ResourceRecycler;
 using nestwild::services::AllServices;
 using nestwild::services::IGameVariables;
 using nestwild::services::ISaveLoadService;
@@ -43,6 +46,17 @@ bool StartMoneyCollected() {
     ISaveLoadService* save = AllServices::Container().Single<ISaveLoadService>();
     int collected = 0;
     return save != nullptr && save->TryLoadInt(StartMoney::IsStartMoneyCollectedSaveKey, collected) && collected != 0;
+}
+
+// A recycler has made food: its output holds what only it puts there.
+bool FoodMade(engine::Engine& engine) {
+    for (const ResourceRecycler* recycler : engine::FindAll<ResourceRecycler>(engine)) {
+        const nestwild::items::ItemsCollection* food = recycler->RecycledCollection();
+        if (food != nullptr && food->Count() > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Walkers other than the hero: the park's visitors (and, once there are any,
@@ -103,6 +117,9 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
     }
     if (!Reached(StartMoneyMilestone) && StartMoneyCollected()) {
         Reach(StartMoneyMilestone, progress);
+    }
+    if (!Reached(RecyclerMilestone) && FoodMade(engine)) {
+        Reach(RecyclerMilestone, progress);
     }
     for (const Machine* machine : machines) {
         const std::string& name = machine->Owner().Name();

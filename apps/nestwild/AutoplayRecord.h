@@ -15,11 +15,12 @@ class Engine;
 // park every simulated second and the moments it first reached a milestone.
 // Milestones are printed as they happen, beside the progress lines:
 // "milestone Entrance t=12.35s coins=0 built=1/5". They are the start money
-// collected ("start-money"), each machine built (named after its object) and
-// "park complete" once every machine is.
+// collected ("start-money"), the first food a recycler makes ("recycler"), each
+// machine built (named after its object) and "park complete" once every machine is.
 class AutoplayRecord {
 public:
     static constexpr const char* StartMoneyMilestone = "start-money";
+    static constexpr const char* RecyclerMilestone = "recycler";
     static constexpr const char* ParkCompleteMilestone = "park complete";
 
     struct Sample {

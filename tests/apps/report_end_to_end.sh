@@ -35,11 +35,14 @@ for seed in 1 2 3 4; do
     sed -n "s|^milestone \(.*\) t=\([0-9.]*\)s coins=\([0-9]*\) built=\([0-9]*\)/[0-9]*\$|base,$seed,\1,\2,\3,\4|p" \
         "$work/alone-$seed.log" > "$work/expected-$seed.csv"
     grep "^base,$seed," "$work/first/runs.csv" > "$work/actual-$seed.csv"
-    # The start money, each of the slice's five elements once, then the whole park.
-    [ "$(cut -d, -f3 "$work/expected-$seed.csv" | sort -u | wc -l)" -eq 7 ] ||
-        fail "seed $seed: seven different milestones expected"
+    # The start money, each of the park's elements once, then the whole park (the run
+    # ends there, before any later milestone).
+    elements=$(sed -n 's|^milestone .* built=[0-9]*/\([0-9]*\)$|\1|p' "$work/alone-$seed.log" | head -n 1)
+    [ "$(cut -d, -f3 "$work/expected-$seed.csv" | sort -u | wc -l)" -eq $((elements + 2)) ] ||
+        fail "seed $seed: $((elements + 2)) different milestones expected"
     [ "$(head -n 1 "$work/expected-$seed.csv" | cut -d, -f3)" = "start-money" ] || fail "seed $seed: start money first"
-    tail -n 1 "$work/expected-$seed.csv" | grep -q ",park complete,.*,5\$" || fail "seed $seed: park complete last, 5 built"
+    tail -n 1 "$work/expected-$seed.csv" | grep -q ",park complete,.*,$elements\$" ||
+        fail "seed $seed: park complete last, $elements built"
     diff "$work/expected-$seed.csv" "$work/actual-$seed.csv" || fail "runs.csv disagrees with the autoplay of seed $seed"
     grep -q "^base,$seed,park complete," "$work/first/runs.csv" || fail "seed $seed did not complete the slice in 60 s"
     # The timeline at each progress line ("t=10s coins=292 built=2/5") holds the same coins and built count.
@@ -55,7 +58,7 @@ for seed in 1 2 3 4; do
     last=$(grep "^base,$seed," "$work/first/timeline.csv" | tail -n 1)
     [ "$(echo "$last" | cut -d, -f3)" -eq "$closing" ] ||
         fail "seed $seed sampled to '$last' after completing at $complete"
-    [ "$(echo "$last" | cut -d, -f7)" -eq 5 ] || fail "seed $seed: the last sample '$last' is not the whole park"
+    [ "$(echo "$last" | cut -d, -f7)" -eq "$elements" ] || fail "seed $seed: the last sample '$last' is not the whole park"
 done
 
 "$nestwild" --report "$work/second" --runs 4 --jobs 2 --seconds 60 --seed 1 > /dev/null 2>&1 || fail "second report"

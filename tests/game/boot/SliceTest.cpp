@@ -30,7 +30,7 @@ namespace {
 using ::testing::Contains;
 
 // The chain of the slice, in the order it opens.
-const std::vector<std::string> Chain{"Entrance", "BoxShelf", "BoxDrop", "Fountain", "Paddock"};
+const std::vector<std::string> Chain{"Entrance", "BoxShelf", "BoxDrop", "Fountain", "Paddock", "MeatRecycler"};
 // A fresh game's balance, and what the start money pile is worth.
 constexpr int FreshCoins = 10;
 constexpr int PileWorth = 360;
