@@ -146,7 +146,8 @@ std::string Park(int recyclers) {
 void RegisterServices(engine::Engine& engine) {
     nestwild::boot::ResetGameStatics();
     nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
-    services.RegisterSingle<nestwild::services::IAssetProvider>(std::make_unique<nestwild::services::AssetProvider>(engine));
+    services.RegisterSingle<nestwild::services::IAssetProvider>(
+        std::make_unique<nestwild::services::AssetProvider>(engine));
     services.RegisterSingle<nestwild::items::IItemsFactory>(
         std::make_unique<nestwild::items::ItemsFactory>(*services.Single<nestwild::services::IAssetProvider>()));
 }

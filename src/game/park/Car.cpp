@@ -51,9 +51,12 @@ engine::Routine Car::LifeCycle() {
 }
 
 void Car::StartRide(engine::Ref<engine::Transform> from, engine::Ref<engine::Transform> to) {
-    engine::RunCancellable(GetEngine(), [this](engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end,
-                                  float duration) { return Ride(start, end, duration); },
-                           from, to, _rideDuration)
+    engine::RunCancellable(
+        GetEngine(),
+        [this](engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float duration) {
+            return Ride(start, end, duration);
+        },
+        from, to, _rideDuration)
         .OwnedBy(*this);
 }
 
