@@ -10,6 +10,8 @@
 #include "machines/MachineActivator.h"
 #include "machines/StartMoney.h"
 #include "park/Car.h"
+#include "park/EggStorage.h"
+#include "park/Paddock.h"
 #include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
@@ -39,6 +41,8 @@ constexpr engine::Vector2 ThumbOrigin{540.0f, 480.0f};
 constexpr float MoneyArrival = 0.8f;
 // Inside a zone, well clear of its edges.
 constexpr float ZoneArrival = 0.45f;
+// Well inside a paddock's fence, where the paddock takes the egg.
+constexpr float PaddockArrival = 1.0f;
 // Goals are chosen again this often; steering happens every frame.
 constexpr int FramesPerDecision = 6;
 // While walking, the hero must have covered this much ground every half second,
@@ -89,6 +93,23 @@ const nestwild::items::ItemTaker* RecyclerTaker(const nestwild::park::ResourceRe
         }
     }
     return nullptr;
+}
+
+// A paddock with a place waiting for an egg that the hero carries.
+bool WantsAnEggOf(const nestwild::park::Paddock& paddock, const nestwild::park::EggStorage& eggs) {
+    bool hasEgg = false;
+    for (const nestwild::park::EggStorage::EggCount& entry : eggs.Eggs()) {
+        hasEgg = hasEgg || (entry.type == paddock.Type() && entry.count > 0);
+    }
+    if (!hasEgg) {
+        return false;
+    }
+    for (const engine::Ref<Machine>& place : paddock.GetDinoPlaces()) {
+        if (place && place->IsOpen() && !place->IsCreated()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -149,6 +170,13 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
              engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
+            }
+        }
+    }
+    if (const nestwild::park::EggStorage* eggs = _hero ? _hero->Owner().Get<nestwild::park::EggStorage>() : nullptr) {
+        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>(_engine)) {
+            if (WantsAnEggOf(*paddock, *eggs)) {
+                consider(paddock->GetTransform().Position(), PaddockArrival);
             }
         }
     }

@@ -24,12 +24,11 @@ class ResourceRecycler;
 // state (the hero, the coins, money lying in givers, open purchase zones, the
 // machines) and plays it through the scripted pointer exactly as a thumb on the
 // joystick does: it walks to the nearest thing worth doing (money to pick up, an
-// open zone it can pay into), stands in a zone until the zone is paid or the coins
-// run out, and prints one progress line per 10 simulated seconds:
-// "t=20s coins=35 built=2/5". With nothing to pick up or pay for, it works the
-// food chain: boxes from the delivery car to a built recycler. The first time
-// something worth noting happens it says so: "milestone recycler t=31.2s coins=2
-// built=6/6".
+// open zone it can pay into, a paddock with a free place for an egg it carries),
+// stands in a zone until the zone is paid or the coins run out, and prints one
+// progress line per 10 simulated seconds: "t=20s coins=35 built=2/5". With
+// nothing to pick up or pay for, it works the food chain: boxes from the delivery
+// car to a built recycler.
 class Autoplay {
 public:
     static constexpr double ReportEvery = 10.0;

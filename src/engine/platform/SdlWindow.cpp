@@ -43,16 +43,15 @@ std::string SizeText(int width, int height) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, const char* driver, bool hidden,
-                                           std::string& error) {
+Result<std::unique_ptr<SdlWindow>, std::string> SdlWindow::Open(const WindowRequest& request, const char* driver,
+                                                                bool hidden) {
     if (driver != nullptr) {
         // Over the environment too: a headless run must not open a window on a
         // desktop that happens to be there.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start the window system: ") + SDL_GetError();
-        return nullptr;
+        return Failure(std::string("cannot start the window system: ") + SDL_GetError());
     }
     int width = request.width;
     int height = request.height;
@@ -74,16 +73,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, const c
     SDL_Window* window =
         SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window == nullptr) {
-        error = "cannot create " + what + ": " + SDL_GetError();
+        // The text before the clean-up, which may reset the library's last error.
+        Failure failure("cannot create " + what + ": " + SDL_GetError());
         SDL_Quit();
-        return nullptr;
+        return failure;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
-        error = "cannot create " + what + ": " + SDL_GetError();
+        Failure failure("cannot create " + what + ": " + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
-        return nullptr;
+        return failure;
     }
     SDL_GL_MakeCurrent(window, context);
     if (!hidden && request.vsync && SDL_GL_SetSwapInterval(-1) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/SdlRumble.h"
 
@@ -18,9 +19,9 @@ namespace engine {
 class SdlWindow final : public RenderSurface {
 public:
     // Starts the library's video with `driver` (null: its own choice) and opens
-    // the window; null with `error` set. The library is shut down again on failure.
-    static std::unique_ptr<SdlWindow> Open(const WindowRequest& request, const char* driver, bool hidden,
-                                           std::string& error);
+    // the window, or says why it could not. The library is shut down again on failure.
+    static Result<std::unique_ptr<SdlWindow>, std::string> Open(const WindowRequest& request, const char* driver,
+                                                                bool hidden);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

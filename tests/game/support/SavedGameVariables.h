@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/AllServices.h"
+#include "services/GameVariables.h"
+#include "services/SaveLoadService.h"
+
+#include <memory>
+
+namespace game::testing {
+
+// The coin counter and the other game variables over the real save service, in
+// the order the start-up registers them, for a test whose scene reads them.
+inline nestwild::services::IGameVariables& RegisterSavedGameVariables() {
+    using nestwild::services::ISaveLoadService;
+    nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+    services.RegisterSingle<ISaveLoadService>(std::make_unique<nestwild::services::SaveLoadService>());
+    services.RegisterSingle<nestwild::services::IGameVariables>(
+        std::make_unique<nestwild::services::GameVariables>(*services.Single<ISaveLoadService>()));
+    return *services.Single<nestwild::services::IGameVariables>();
+}
+
+} // namespace game::testing
