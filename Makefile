@@ -7,6 +7,7 @@
 # make format  clang-format on the tree
 # make test-browser  also installs chromium, then runs the report page's browser test
 # make kill-test  the game killed at random frames while coins move, its store checked (TRIALS=100)
+# make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
 JOBS ?= $(shell nproc)
 GAME_ARGS ?=
@@ -16,7 +17,8 @@ BENCH_RESULTS := build/release/bench/results
 
 TRIALS ?= 100
 
-.PHONY: deps run test test-debug test-ci test-browser check-format check-includes lint lint-changed bench bench-baseline format kill-test
+.PHONY: deps run test test-debug test-ci test-browser check-format check-includes lint lint-changed bench bench-baseline format \
+	kill-test fuzz fuzz-deps
 
 deps:
 	bash scripts/deps.sh
@@ -74,6 +76,19 @@ bench: deps
 # The figures of the last `make bench` become the committed baseline.
 bench-baseline:
 	python3 scripts/bench-compare.py $(BENCH_RESULTS) --update
+
+fuzz-deps:
+	bash scripts/deps.sh --fuzz
+
+# Assertions stay on (no NDEBUG): content must never reach one. Run a target
+# with its corpus, for example:
+#   build/fuzz/tests/fuzz/fuzz_Loader -max_total_time=600 -dict=tests/fuzz/Loader.dict \
+#       build/fuzz/corpus-Loader tests/fuzz/corpus/Loader
+fuzz: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+		-DCMAKE_CXX_COMPILER=clang++-19 \
+		-DNESTWILD_FUZZ=ON -DNESTWILD_SANITIZE=ON -DNESTWILD_VALIDATE=ON > /dev/null
+	cmake --build build/fuzz --target fuzz_Loader fuzz_Records -j $(JOBS)
 
 format:
 	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i
