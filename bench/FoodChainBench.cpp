@@ -4,23 +4,36 @@
 // at a time into the machine, makes meat after half a second and loses the meat
 // again at once to an eater, so every part of the chain works in every frame.
 //
-// The number of recyclers is the argument (4 as the park has them, 16, 64);
-// beside it the collision library alone on the same colliders.
+// BM_frame_food_chain: the car and N recyclers (4 as the park has them, 16, 64).
+// BM_frame_park: the whole park at its full size: the car, 4 recyclers, three
+// paddocks of four built places whose twelve dinosaurs eat a meat every half
+// second (each feeding saved by the paddock's saver, on a store in a real file),
+// and hand-off lanes (two stacks passing boxes to each other, standing in for the
+// carriers) that bring the park to 400 items with about 100 in the air.
+// Beside each, the collision library alone on the same colliders.
 //
 // Counters: in_flight (items registered and not yet arrived, averaged over the
 // measured frames), items, recycling (recyclers at work, averaged), meat (made
-// during the measured frames).
+// during the measured frames), feedings (dinosaur feedings during them).
 
+#include "BenchFolder.h"
 #include "RawCollisionFloor.h"
 #include "boot/GameModule.h"
 #include "items/Item.h"
 #include "items/ItemsCollection.h"
 #include "items/ItemsFactory.h"
+#include "items/ManualResourceCreator.h"
+#include "items/ResourceType.h"
+#include "park/DinoLevel.h"
+#include "park/DinoPlace.h"
 #include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/AssetProvider.h"
+#include "services/SaveLoadService.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SqlitePreferencesStore.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/events/Subscription.h"
@@ -74,25 +87,33 @@ std::string FlyingPile(const std::string& pile) {
            R"(Slot/ItemSlot"})";
 }
 
+// A shelf at `id` that keeps making items of `type` for takers around it.
+std::string Shelf(const std::string& name, const std::string& id, const std::string& position, const std::string& type,
+                  int size, float createCoolDown) {
+    const std::string collection = R"("#)" + id + R"(/ItemsCollection")";
+    return R"({"name": ")" + name + R"(", "id": ")" + id + R"(", "position": )" + position + R"(, "components": [
+            {"type": "ItemsCollection", "_size": )" +
+           std::to_string(size) + R"(},
+            {"type": "ScaleCreateItemMover", "_itemsCollection": )" +
+           collection + R"(, "_scaleDuration": 0.2},
+            {"type": "OnePointItemCollectionViewer", "_itemsCollection": )" +
+           collection + R"(, "_itemMover": "#)" + id + R"(/ScaleCreateItemMover", "_slot": "#)" + id +
+           R"(Slot/ItemSlot"},
+            {"type": "ResourceCreator", "_type": ")" +
+           type + R"(", "_itemsCollection": )" + collection + R"(, "_createCoolDown": )" +
+           std::to_string(createCoolDown) + R"(},
+            {"type": "ItemGiver", "_itemsCollection": )" +
+           collection + R"(},
+            {"type": "BoxCollider", "size": [1, 1, 1]}],
+         "children": [{"name": "Slot", "id": ")" +
+           id + R"(Slot", "components": [{"type": "ItemSlot"}]}]})";
+}
+
 // A shelf that keeps making boxes beside a recycler whose intake pulls from it.
 std::string Recycler(int index) {
     const std::string id = "r" + std::to_string(index);
     const std::string x = std::to_string(static_cast<float>(index) * 8.0f);
-    return R"({"name": "Shelf", "id": ")" + id + R"(shelf", "position": [)" + x + R"(, 0, 2], "components": [
-            {"type": "ItemsCollection", "_size": 8},
-            {"type": "ScaleCreateItemMover", "_itemsCollection": "#)" +
-           id + R"(shelf/ItemsCollection", "_scaleDuration": 0.2},
-            {"type": "OnePointItemCollectionViewer", "_itemsCollection": "#)" +
-           id + R"(shelf/ItemsCollection", "_itemMover": "#)" + id + R"(shelf/ScaleCreateItemMover", "_slot": "#)" +
-           id +
-           R"(shelfSlot/ItemSlot"},
-            {"type": "ResourceCreator", "_type": "BOX", "_itemsCollection": "#)" +
-           id + R"(shelf/ItemsCollection", "_createCoolDown": 0.1},
-            {"type": "ItemGiver", "_itemsCollection": "#)" +
-           id + R"(shelf/ItemsCollection"},
-            {"type": "BoxCollider", "size": [1, 1, 1]}],
-         "children": [{"name": "Slot", "id": ")" +
-           id + R"(shelfSlot", "components": [{"type": "ItemSlot"}]}]},
+    return Shelf("Shelf", id + "shelf", "[" + x + ", 0, 2]", "BOX", 8, 0.1f) + R"(,
         {"name": "Recycler", "id": ")" +
            id + R"(", "position": [)" + x + R"(, 0, 0], "components": [
             {"type": "TransformMover", "_moveDuration": 0.25, "_moveCurve": "linear", "_high": 0.5, "_hightCurve": )" +
@@ -134,47 +155,200 @@ std::string Recycler(int index) {
            id + R"(outSlot", "components": [{"type": "ItemSlot"}]}]}]})";
 }
 
-std::string Park(int recyclers) {
+// A pile at `id` that takes from the givers inside a sphere around it and flies
+// what it takes into one slot. `fields` are further components, with a leading comma.
+std::string TakingPile(const std::string& id, const std::string& position, int size, float takeCoolDown,
+                       const std::string& fields) {
+    return R"({"name": "Pile", "id": ")" + id + R"(", "position": )" + position + R"(, "components": [
+            {"type": "Body"}, {"type": "ItemsCollection", "_size": )" +
+           std::to_string(size) + "}, " + FlyingPile(id) + R"(,
+            {"type": "ItemTaker", "_itemCollection": "#)" +
+           id + R"(/ItemsCollection", "_filter": "#filter/ItemFilter", "_takeItemCoolDown": )" +
+           std::to_string(takeCoolDown) + R"(, "_isTailAdd": true},
+            {"type": "TakeItemArea", "_triggerObserver": "#)" +
+           id + R"(Volume/TriggerObserver", "_itemTaker": "#)" + id + R"(/ItemTaker"})" + fields + R"(],
+         "children": [
+            {"name": "Slot", "id": ")" +
+           id + R"(Slot", "components": [{"type": "ItemSlot"}]},
+            {"name": "Volume", "id": ")" +
+           id + R"(Volume", "components": [
+                {"type": "SphereCollider", "radius": 1.5, "isTrigger": true}, {"type": "TriggerObserver"}]})";
+}
+
+// A built dinosaur place: the machine, and on the first child
+// of its second child the dinosaur, eating from a meat shelf beside it.
+std::string DinoPlace(const std::string& id, float x, float z) {
+    const std::string at = "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]";
+    const std::string shelfAt = "[" + std::to_string(x) + ", 0, " + std::to_string(z + 1.0f) + "]";
+    const std::string dino =
+        TakingPile(id + "dino", "[0, 0, 0]", 4, 0.1f,
+                   R"(,
+            {"type": "ResourceTypeProperty", "_type": "MEAT"},
+            {"type": "ItemsDestroyer", "_itemsCollection": "#)" +
+                       id + R"(dino/ItemsCollection"},
+            {"type": "EggReservoir"},
+            {"type": "DinoLevel", "_eggReservoir": "#)" +
+                       id + R"(dino/EggReservoir", "_levelProgress": "#)" + id +
+                       R"(progress/Slider"},
+            {"type": "DinoPlace", "_collection": "#)" +
+                       id + R"(dino/ItemsCollection", "_level": "#)" + id + R"(dino/DinoLevel", "_levelShapes": ["#)" +
+                       id + R"(baby", "#)" + id + R"(young", "#)" + id + R"(grown"]})");
+    // The dinosaur's own children go after the pile's slot and volume.
+    const std::string models = R"(,
+                {"name": "Baby", "id": ")" +
+                               id + R"(baby"}, {"name": "Young", "id": ")" + id +
+                               R"(young", "active": false}, {"name": "Grown", "id": ")" + id +
+                               R"(grown", "active": false},
+                {"name": "Progress", "id": ")" +
+                               id + R"(progress", "components": [{"type": "Slider"}]}]})";
+    return R"({"name": ")" + id + R"(", "id": ")" + id + R"(", "position": )" + at + R"(, "components": [
+            {"type": "Machine", "_defaultOpen": true, "_defaultCreated": true, "_openForm": "#)" +
+           id + R"(open/SceneObjectAnimatedActivator", "_createForm": "#)" + id +
+           R"(built/SceneObjectAnimatedActivator"}],
+         "children": [
+            {"name": "OpenForm", "id": ")" +
+           id + R"(open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "#)" + id +
+           R"(openBody"}], "children": [{"name": "Body", "id": ")" + id + R"(openBody"}]},
+            {"name": "BuiltForm", "id": ")" +
+           id + R"(built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "#)" + id +
+           R"(dino"}], "children": [)" + dino + models + R"(]}]},
+        )" +
+           Shelf("MeatShelf", id + "shelf", shelfAt, "MEAT", 4, 0.5f);
+}
+
+constexpr int PlacesPerPaddock = 4;
+
+// A paddock of four built places, its saver writing their levels at every feeding.
+std::string Paddock(int index) {
+    const std::string id = "p" + std::to_string(index);
+    const float z = 12.0f + static_cast<float>(index) * 10.0f;
+    std::string places;
+    std::string machines;
+    std::string levels;
+    for (int place = 0; place < PlacesPerPaddock; ++place) {
+        const std::string placeId = id + "place" + std::to_string(place);
+        places += ", " + DinoPlace(placeId, static_cast<float>(place) * 4.0f, z);
+        machines += (place > 0 ? ", " : "") + ("\"#" + placeId + "/Machine\"");
+        levels += (place > 0 ? ", " : "") + ("\"#" + placeId + "dino/DinoLevel\"");
+    }
+    return R"({"name": "BenchPaddock)" + std::to_string(index) + R"(", "id": ")" + id + R"(", "position": [6, 0, )" +
+           std::to_string(z) + R"(], "components": [
+            {"type": "BoxCollider", "isTrigger": true, "size": [16, 2, 4], "center": [0, 1, 0]},
+            {"type": "TransformMover", "_moveDuration": 0.6, "_moveCurve": "linear"},
+            {"type": "ManualEggCreator"},
+            {"type": "Paddock", "_type": "PINK", "_mover": "#)" +
+           id + R"(/TransformMover", "_eggCreator": "#)" + id + R"(/ManualEggCreator", "_dinoPlaces": [)" + machines +
+           R"(]}]},
+        {"name": "BenchPaddockSaver)" +
+           std::to_string(index) + R"(", "components": [{"type": "PaddockSaver", "_machines": [)" + machines +
+           R"(], "_placesLevels": [)" + levels + "]}]}" + places;
+}
+
+// Room for every box of a lane on either side, so neither stack is ever full;
+// 13 lanes of 26 boxes bring the park to 400 items.
+constexpr int LaneSize = 48;
+constexpr int LaneBoxes = 26;
+constexpr int ParkLanes = 13;
+
+// Two stacks side by side, each taking from the other: boxes go back and forth
+// for ever, none made and none lost.
+std::string Lane(int index) {
+    const std::string id = "lane" + std::to_string(index);
+    const std::string x = std::to_string(-10.0f - static_cast<float>(index % 4) * 4.0f);
+    const float z = static_cast<float>(index / 4) * 4.0f;
+    const std::string giverOf = R"(, {"type": "ItemGiver", "_itemsCollection": "#)";
+    return TakingPile(id + "a", "[" + x + ", 0, " + std::to_string(z) + "]", LaneSize, 0.1f,
+                      giverOf + id + R"(a/ItemsCollection"}, {"type": "BoxCollider", "size": [1, 1, 1]},
+                      {"type": "ManualResourceCreator"})") +
+           "]}, " +
+           TakingPile(id + "b", "[" + x + ", 0, " + std::to_string(z + 1.2f) + "]", LaneSize, 0.1f,
+                      giverOf + id + R"(b/ItemsCollection"}, {"type": "BoxCollider", "size": [1, 1, 1]})") +
+           "]}";
+}
+
+struct Layout {
+    int recyclers = 4;
+    int paddocks = 0;
+    int lanes = 0;
+};
+
+std::string Park(const Layout& layout) {
     std::string objects = R"({"name": "Filter", "id": "filter", "components": [{"type": "ItemFilter"}]}, )" + Car();
-    for (int index = 0; index < recyclers; ++index) {
+    for (int index = 0; index < layout.recyclers; ++index) {
         objects += ", " + Recycler(index);
+    }
+    for (int index = 0; index < layout.paddocks; ++index) {
+        objects += ", " + Paddock(index);
+    }
+    for (int index = 0; index < layout.lanes; ++index) {
+        objects += ", " + Lane(index);
     }
     return R"({"objects": [)" + objects + "]}";
 }
 
-// What the creators fetch on creation, as the game's start-up registers it.
+// What the creators, the places and the savers fetch on creation, as the game's
+// start-up registers it; saves go to a store in a real file, as on the phone.
 void RegisterServices(engine::Engine& engine) {
     nestwild::boot::ResetGameStatics();
     nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
     services.RegisterSingle<nestwild::services::IAssetProvider>(
         std::make_unique<nestwild::services::AssetProvider>(engine));
+    services.RegisterSingle<nestwild::services::ISaveLoadService>(
+        std::make_unique<nestwild::services::SaveLoadService>());
     services.RegisterSingle<nestwild::items::IItemsFactory>(
         std::make_unique<nestwild::items::ItemsFactory>(*services.Single<nestwild::services::IAssetProvider>()));
 }
 
+// The store outlives the engine: quitting saves the paddocks once more.
+class StoreOnDisk {
+public:
+    StoreOnDisk() : _folder("food-chain"), _store(engine::SqlitePreferencesStore::Open(_folder.File())) {
+        if (dynamic_cast<engine::SqlitePreferencesStore*>(_store.get()) == nullptr) {
+            throw std::runtime_error("the store fell back to memory");
+        }
+        engine::App::SetPreferences(_store.get());
+    }
+    ~StoreOnDisk() {
+        nestwild::boot::ResetGameStatics();
+        engine::App::SetPreferences(nullptr);
+    }
+    StoreOnDisk(const StoreOnDisk&) = delete;
+    StoreOnDisk& operator=(const StoreOnDisk&) = delete;
+
+private:
+    BenchFolder _folder;
+    std::unique_ptr<engine::PreferencesStore> _store;
+};
+
 class FoodChainPark {
 public:
-    explicit FoodChainPark(int recyclers) : _runtime(_engine) {
+    explicit FoodChainPark(const Layout& layout) : _runtime(_engine) {
         engine::Log::SetConsoleOutput(false);
         nestwild::boot::RegisterGameComponents(_runtime.Registry());
         RegisterServices(_engine);
         if (auto settings = _runtime.LoadProjectSettings(); !settings) {
             throw std::runtime_error(settings.Error().Text());
         }
-        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench food chain", Park(recyclers)); !built) {
+        if (auto built = _runtime.Scenes().AddToActiveScene(_engine, "bench food chain", Park(layout)); !built) {
             throw std::runtime_error(built.Error().Text());
+        }
+        Frame();
+        LoadLanes();
+        // Three seconds to reach the steady flow: shelves full, every recycler at
+        // work, the built places shown and their dinosaurs eating.
+        for (int frame = 0; frame < 180; ++frame) {
+            Frame();
         }
         _collections = engine::FindAll<nestwild::items::ItemsCollection>(_engine);
         _recyclers = engine::FindAll<nestwild::park::ResourceRecycler>(_engine);
         for (nestwild::park::ResourceRecycler* recycler : _recyclers) {
-            _meatWatch.push_back(recycler->RecycledCollection()->ItemRegisteredEvent.Subscribe(
+            _watch.push_back(recycler->RecycledCollection()->ItemRegisteredEvent.Subscribe(
                 [this](nestwild::items::Item&) { ++meatMade; }));
         }
-        // Three seconds to reach the steady flow: shelves full, every recycler at work.
-        for (int frame = 0; frame < 180; ++frame) {
-            Frame();
+        for (nestwild::park::DinoLevel* level : engine::FindAll<nestwild::park::DinoLevel>(_engine)) {
+            _watch.push_back(level->FeedAction.Subscribe([this] { ++feedings; }));
         }
-        meatMade = 0;
+        dinosaurs = static_cast<int>(engine::FindAll<nestwild::park::DinoPlace>(_engine).size());
     }
 
     void Frame() { _engine.Frame(FrameSeconds); }
@@ -197,17 +371,35 @@ public:
     }
 
     int meatMade = 0;
+    int feedings = 0;
+    int dinosaurs = 0;
 
 private:
+    // The first stack of every lane starts with its boxes; from then on the two
+    // trade them.
+    void LoadLanes() {
+        for (nestwild::items::ManualResourceCreator* creator :
+             engine::FindAll<nestwild::items::ManualResourceCreator>(_engine)) {
+            auto* lane = creator->Owner().Get<nestwild::items::ItemsCollection>();
+            if (lane == nullptr || lane->Size() != LaneSize) {
+                continue;
+            }
+            lane->SetSize(LaneBoxes);
+            creator->SpawnAllItems(*lane, nestwild::items::ResourceType::BOX, false);
+            lane->SetSize(LaneSize);
+        }
+    }
+
     engine::Engine _engine;
     engine::EngineRuntime _runtime;
     std::vector<nestwild::items::ItemsCollection*> _collections;
     std::vector<nestwild::park::ResourceRecycler*> _recyclers;
-    std::vector<engine::Subscription> _meatWatch;
+    std::vector<engine::Subscription> _watch;
 };
 
 void RunFrames(benchmark::State& state, FoodChainPark& park) {
     park.meatMade = 0;
+    park.feedings = 0;
     double flying = 0.0;
     double working = 0.0;
     for (auto _ : state) {
@@ -220,18 +412,15 @@ void RunFrames(benchmark::State& state, FoodChainPark& park) {
     state.counters["recycling"] = working / frames;
     state.counters["items"] = park.Items();
     state.counters["meat"] = park.meatMade;
+    if (park.dinosaurs > 0) {
+        state.counters["dinosaurs"] = park.dinosaurs;
+        state.counters["feedings"] = park.feedings;
+    }
 }
-
-void BM_frame_food_chain(benchmark::State& state) {
-    FoodChainPark park(static_cast<int>(state.range(0)));
-    RunFrames(state, park);
-}
-BENCHMARK(BM_frame_food_chain)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // The floor: the collision library alone on a copy of the same colliders, taking
 // up the poses our frame (run untimed) left, stepping as often as our frame did.
-void BM_frame_food_chain_raw_bullet(benchmark::State& state) {
-    FoodChainPark park(static_cast<int>(state.range(0)));
+void RunRawFloor(benchmark::State& state, FoodChainPark& park) {
     RawCollisionFloor floor(park.GetEngine());
     for (auto _ : state) {
         state.PauseTiming();
@@ -242,6 +431,40 @@ void BM_frame_food_chain_raw_bullet(benchmark::State& state) {
     }
     state.counters["colliders"] = static_cast<double>(floor.Colliders());
 }
+
+Layout Recyclers(benchmark::State& state) {
+    return Layout{static_cast<int>(state.range(0)), 0, 0};
+}
+
+// The park at full size: lanes enough for 400 items, about 100 of them flying.
+constexpr Layout FullPark{4, 3, ParkLanes};
+
+void BM_frame_food_chain(benchmark::State& state) {
+    StoreOnDisk store;
+    FoodChainPark park(Recyclers(state));
+    RunFrames(state, park);
+}
+BENCHMARK(BM_frame_food_chain)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+void BM_frame_food_chain_raw_bullet(benchmark::State& state) {
+    StoreOnDisk store;
+    FoodChainPark park(Recyclers(state));
+    RunRawFloor(state, park);
+}
 BENCHMARK(BM_frame_food_chain_raw_bullet)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+void BM_frame_park(benchmark::State& state) {
+    StoreOnDisk store;
+    FoodChainPark park(FullPark);
+    RunFrames(state, park);
+}
+BENCHMARK(BM_frame_park)->Unit(benchmark::kMicrosecond);
+
+void BM_frame_park_raw_bullet(benchmark::State& state) {
+    StoreOnDisk store;
+    FoodChainPark park(FullPark);
+    RunRawFloor(state, park);
+}
+BENCHMARK(BM_frame_park_raw_bullet)->Unit(benchmark::kMicrosecond);
 
 } // namespace
