@@ -49,10 +49,20 @@ void MachineActivator::OnStart() {
 }
 
 void MachineActivator::LoadCurrentSum() {
+    const std::string key = _saveKeyPrefix + _currentSumSaveKey;
     int stored = 0;
+    if (!_saveLoadService->TryLoadInt(key, stored)) {
+        stored = 0;
+    } else if (stored < 0 || stored > _cost) {
+        // A damaged or hand-edited store: a sum past the price would build the
+        // element unpaid, so it counts as nothing paid, said once.
+        engine::Log::Error("Stored '" + key + "' holds " + std::to_string(stored) + ", outside 0.." +
+                           std::to_string(_cost) + "; reading it as 0");
+        stored = 0;
+    }
     // Through the setter even when nothing is stored: the key is written, the
     // viewers hear the sum, and a fully paid machine is built again.
-    SetCurrentSum(_saveLoadService->TryLoadInt(_saveKeyPrefix + _currentSumSaveKey, stored) ? stored : 0);
+    SetCurrentSum(stored);
 }
 
 void MachineActivator::SaveCurrentSum() {
@@ -67,9 +77,8 @@ void MachineActivator::AddMoney(int value) {
 }
 
 void MachineActivator::SetCurrentSum(int value) {
-    // A stored sum above the price (the price was lowered in an update, or the
-    // value is damaged) counts as fully paid: left above it, the sum would never
-    // equal the price again and the machine could not be bought at all.
+    // Never past the price: a sum above it would never equal the price again and
+    // the machine could not be bought at all.
     _currentSum = ClampToLimit(value, _cost);
     SaveCurrentSum();
     CurrentSumChangedEvent.Raise(_currentSum);

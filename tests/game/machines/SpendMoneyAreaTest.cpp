@@ -46,6 +46,8 @@ struct InstallmentCase {
     bool created;
     int balanceAfter;
     int paidAfter;
+    // The one line a stored sum outside 0..price gives.
+    std::vector<std::string> errors = {};
 
     friend void PrintTo(const InstallmentCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -81,6 +83,7 @@ TEST_P(SpendMoneyAreaInstallmentTest, PaysInSixthsOfThePriceAsFarAsTheBalanceGoe
     } else {
         EXPECT_THAT(log.events, IsEmpty());
     }
+    EXPECT_THAT(TakeErrors(), ElementsAreArray(c.errors));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,11 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
         InstallmentCase{"BalanceBelowOneInstallment", 100, 10, {}, {10}, false, 0, 10},
         InstallmentCase{"SmallPriceOneCoinAtATime", 5, 100, {}, {1, 1, 1, 1, 1}, true, 95, 5},
         InstallmentCase{"GoesOnFromAStoredSum", 100, 1000, 90, {10}, true, 990, 100},
-        // A price lowered by an update leaves more paid than it asks: the machine
-        // counts as bought instead of never being buildable, and nothing is paid.
-        InstallmentCase{"StoredSumAboveThePriceCountsAsPaid", 100, 1000, 250, {}, true, 1000, 100},
-        InstallmentCase{
-            "DamagedNegativeSumCountsAsNothingPaid", 100, 1000, -40, {17, 17, 17, 17, 17, 15}, true, 900, 100},
+        // A sum past the price would build the element unpaid: a damaged store
+        // counts as nothing paid, and says so once.
+        InstallmentCase{"StoredSumAboveThePriceCountsAsNothingPaid",
+                        100,
+                        1000,
+                        250,
+                        {17, 17, 17, 17, 17, 15},
+                        true,
+                        900,
+                        100,
+                        {"Stored 'GateCostCurrentSum' holds 250, outside 0..100; reading it as 0"}},
+        InstallmentCase{"DamagedNegativeSumCountsAsNothingPaid",
+                        100,
+                        1000,
+                        -40,
+                        {17, 17, 17, 17, 17, 15},
+                        true,
+                        900,
+                        100,
+                        {"Stored 'GateCostCurrentSum' holds -40, outside 0..100; reading it as 0"}},
         InstallmentCase{"AFreeMachineIsBuiltWithoutPayment", 0, 1000, {}, {}, true, 1000, 0}),
     [](const auto& info) { return info.param.name; });
 
