@@ -64,7 +64,7 @@ private:
         int machines = 0;
     };
 
-    void FollowCoins();
+    void FollowCoins(engine::Engine& engine);
     Progress CheckMilestones(engine::Engine& engine);
     bool Reached(const std::string& name) const;
     void Reach(const std::string& name, const Progress& progress);

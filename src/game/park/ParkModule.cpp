@@ -6,6 +6,4 @@ namespace nestwild::park {
 
 void RegisterParkComponents(engine::ComponentRegistry& /*registry*/) {}
 
-void ResetParkStatics() {}
-
 } // namespace nestwild::park

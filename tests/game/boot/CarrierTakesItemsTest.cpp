@@ -103,7 +103,7 @@ class CarrierTakesItemsTest : public present::testing::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        AllServices& services = AllServices::Container();
+        AllServices& services = AllServices::Of(GetEngine());
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
         LoadScene(Park);
@@ -128,7 +128,7 @@ protected:
         return item;
     }
 
-    int Coins() { return AllServices::Container().Single<IGameVariables>()->CoinsCount(); }
+    int Coins() { return AllServices::Of(GetEngine()).Single<IGameVariables>()->CoinsCount(); }
     void WalkTo(const glm::vec3& position) { Find("Hero").GetTransform().SetPosition(position); }
 
     std::vector<Item*> boxes;

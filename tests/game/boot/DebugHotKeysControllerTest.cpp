@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Preferences().SetInt("Machine_PaddockIsOpen", 1);
-        AllServices& services = AllServices::Container();
+        AllServices& services = AllServices::Of(GetEngine());
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
         variables = services.Single<IGameVariables>();

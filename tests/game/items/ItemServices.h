@@ -18,7 +18,7 @@ class ItemServices : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+        nestwild::services::AllServices& services = nestwild::services::AllServices::Of(GetEngine());
         services.RegisterSingle<nestwild::services::IAssetProvider>(
             std::make_unique<nestwild::services::AssetProvider>(GetEngine()));
         services.RegisterSingle<nestwild::services::ISaveLoadService>(
@@ -30,10 +30,10 @@ protected:
     }
 
     nestwild::items::IItemsFactory& Factory() {
-        return *nestwild::services::AllServices::Container().Single<nestwild::items::IItemsFactory>();
+        return *nestwild::services::AllServices::Of(GetEngine()).Single<nestwild::items::IItemsFactory>();
     }
     nestwild::services::IGameVariables& Variables() {
-        return *nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+        return *nestwild::services::AllServices::Of(GetEngine()).Single<nestwild::services::IGameVariables>();
     }
 };
 

@@ -32,7 +32,7 @@ class AnalyticsServiceTest : public game::testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        AllServices& services = AllServices::Container();
+        AllServices& services = AllServices::Of(GetEngine());
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
         variables = services.Single<IGameVariables>();
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(AnalyticsServiceTest, EachLevelChangeRestartsTheLevelClock) {
     AnalyticsService& tracker = CreateTracker();
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
     EXPECT_EQ(tracker.LevelNumber(), 0);
     EXPECT_EQ(tracker.LevelStartTime(), At(9, 0));
 
@@ -69,10 +69,10 @@ TEST_F(AnalyticsServiceTest, ALaterCopyRemovesItselfAndLeavesTheLiveTracker) {
     AnalyticsService& tracker = CreateTracker();
     engine::Ref<engine::SceneObject> copy(Load(TrackerScene).at(0));
 
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
     RunFrames(1);
     EXPECT_FALSE(copy.Alive());
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
 
     variables->IterateLevelNumber();
     EXPECT_EQ(tracker.LevelNumber(), 2);
@@ -85,7 +85,7 @@ TEST_F(AnalyticsServiceTest, TheTrackerSurvivesSceneLoadsAndUnsubscribesWhenDest
     engine::Destroy(tracker.Owner());
     RunFrames(1);
 
-    EXPECT_EQ(AnalyticsService::Instance(), nullptr);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), nullptr);
     EXPECT_FALSE(variables->ChangeLevelNumberEvent.HasSubscribers());
     variables->IterateLevelNumber();
 }

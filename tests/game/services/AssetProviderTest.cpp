@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets.emplace(GetEngine());
-        AllServices& services = AllServices::Container();
+        AllServices& services = AllServices::Of(GetEngine());
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
     }

@@ -27,7 +27,7 @@ protected:
         GameFixture::SetUp();
         engine::NumberFormat::SetCulture("en-US");
         Preferences().SetInt("CoinsCount", 950);
-        AllServices& services = AllServices::Container();
+        AllServices& services = AllServices::Of(GetEngine());
         services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
         services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
         variables = services.Single<IGameVariables>();
