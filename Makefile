@@ -1,12 +1,13 @@
 # make run     installs what is missing, builds, starts the game (headless autoplay without a display)
 # make test    installs what is missing, builds, runs every test; with CI set, what CI runs instead:
-#              the format check, one build with ASan+UBSan, validation and warnings as errors running
+#              the format and include checks, one build with ASan+UBSan, validation and warnings as errors running
 #              the whole suite, and clang-tidy on the sources the last commit changed
 # make lint    clang-tidy on every source
 # make bench   release build, every benchmark program, figures beside bench/baseline.json
 # make format  clang-format on the tree
 # make test-browser  also installs chromium, then runs the report page's browser test
 # make kill-test  the game killed at random frames while coins move, its store checked (TRIALS=100)
+# make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
 JOBS ?= $(shell nproc)
 GAME_ARGS ?=
@@ -16,7 +17,8 @@ BENCH_RESULTS := build/release/bench/results
 
 TRIALS ?= 100
 
-.PHONY: deps run test test-debug test-ci test-browser check-format lint lint-changed bench bench-baseline format kill-test
+.PHONY: deps run test test-debug test-ci test-browser check-format check-includes lint lint-changed bench bench-baseline format \
+	kill-test fuzz fuzz-deps
 
 deps:
 	bash scripts/deps.sh
@@ -44,13 +46,16 @@ test-browser:
 	ctest --preset debug -R nestwild_report_browser
 
 ifdef CI
-test: deps check-format test-ci lint-changed
+test: deps check-format check-includes test-ci lint-changed
 else
 test: test-debug
 endif
 
 check-format:
 	bash scripts/check-format.sh
+
+check-includes:
+	bash scripts/check-includes.sh
 
 lint: deps
 	bash scripts/lint.sh
@@ -71,6 +76,19 @@ bench: deps
 # The figures of the last `make bench` become the committed baseline.
 bench-baseline:
 	python3 scripts/bench-compare.py $(BENCH_RESULTS) --update
+
+fuzz-deps:
+	bash scripts/deps.sh --fuzz
+
+# Assertions stay on (no NDEBUG): content must never reach one. Run a target
+# with its corpus, for example:
+#   build/fuzz/tests/fuzz/fuzz_Loader -max_total_time=600 -dict=tests/fuzz/Loader.dict \
+#       build/fuzz/corpus-Loader tests/fuzz/corpus/Loader
+fuzz: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+		-DCMAKE_CXX_COMPILER=clang++-19 \
+		-DNESTWILD_FUZZ=ON -DNESTWILD_SANITIZE=ON -DNESTWILD_VALIDATE=ON > /dev/null
+	cmake --build build/fuzz --target fuzz_Loader fuzz_Records -j $(JOBS)
 
 format:
 	git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' | xargs -0 -r clang-format-19 -i

@@ -221,10 +221,19 @@ public:
     }
 
     ~RawPark() {
+        if (_dropWhole) {
+            // Without pairs, the world's own teardown lets go of each object without a walk.
+            RemoveEveryPair removeAll;
+            _broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &_dispatcher);
+            return;
+        }
         for (auto& object : _objects) {
             _world.removeCollisionObject(object.get());
         }
     }
+
+    // Gone at once with the world instead of each object out of it first.
+    void DropWholeWhenDone() { _dropWhole = true; }
 
     void Step() {
         ++_step;
@@ -257,6 +266,11 @@ public:
     const std::vector<Info>& Infos() const { return _info; }
 
 private:
+    class RemoveEveryPair final : public btOverlapCallback {
+    public:
+        bool processOverlap(btBroadphasePair& /*pair*/) override { return true; }
+    };
+
     class Filter final : public btOverlapFilterCallback {
     public:
         explicit Filter(const std::vector<Info>& info) : _info(&info) {}
@@ -298,6 +312,7 @@ private:
     std::vector<MoverLayout> _movingLayouts;
     std::vector<std::pair<int, int>> _touching;
     int _step = 0;
+    bool _dropWhole = false;
 };
 
 void BM_physics_step(benchmark::State& state) {
@@ -327,9 +342,9 @@ void BM_physics_step_raw(benchmark::State& state) {
 BENCHMARK(BM_physics_step_raw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // Unloading the park: every object of the scene freed with its colliders, against
-// the collision library's own world of the same colliders taken down (each object
-// out of the world, as its destructor does too). Both have stepped once, so the
-// pairs of the park exist when they go.
+// the collision library's own world of the same colliders dropped whole (its pairs
+// let go, then the world), and taken down object by object as its destructor
+// would. Both have stepped once, so the pairs of the park exist when they go.
 void BM_teardown_colliders(benchmark::State& state) {
     const Park park(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -342,17 +357,33 @@ void BM_teardown_colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_teardown_colliders)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-void BM_teardown_colliders_raw_bullet(benchmark::State& state) {
+void TearDownRawPark(benchmark::State& state, bool dropWhole) {
     const Park park(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto raw = std::make_unique<RawPark>(park, true);
+        if (dropWhole) {
+            raw->DropWholeWhenDone();
+        }
         state.ResumeTiming();
         raw.reset();
     }
     state.counters["colliders"] = static_cast<double>(state.range(0));
 }
+
+void BM_teardown_colliders_raw_bullet(benchmark::State& state) {
+    TearDownRawPark(state, true);
+}
 BENCHMARK(BM_teardown_colliders_raw_bullet)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_teardown_colliders_raw_bullet_one_by_one(benchmark::State& state) {
+    TearDownRawPark(state, false);
+}
+BENCHMARK(BM_teardown_colliders_raw_bullet_one_by_one)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
 
 // Queries over the 2,000-collider park, from a walker's height in every direction.
 std::vector<glm::vec3> QueryPoints() {

@@ -38,22 +38,18 @@ double ThreadCpuMs() {
 }
 
 std::unique_ptr<engine::RenderSurface> OpenSurface(benchmark::State& state) {
-    std::string error;
-    std::unique_ptr<engine::RenderSurface> surface;
-    if (std::getenv("DISPLAY") != nullptr) {
-        engine::WindowRequest request;
-        request.width = 540;
-        request.height = 960;
-        request.vsync = false;
-        surface = engine::RenderSurface::OpenWindow(request, error);
-    } else {
-        surface = engine::RenderSurface::OpenOffscreen(error);
+    engine::WindowRequest request;
+    request.width = 540;
+    request.height = 960;
+    request.vsync = false;
+    auto opened = std::getenv("DISPLAY") != nullptr ? engine::RenderSurface::OpenWindow(request)
+                                                    : engine::RenderSurface::OpenOffscreen();
+    if (!opened) {
+        state.SkipWithError(opened.Error().c_str());
+        return nullptr;
     }
-    if (!surface) {
-        state.SkipWithError(error.c_str());
-    } else {
-        state.SetLabel(surface->Description());
-    }
+    std::unique_ptr<engine::RenderSurface> surface = std::move(opened).Value();
+    state.SetLabel(surface->Description());
     return surface;
 }
 
@@ -100,14 +96,17 @@ void BM_render_park_500_meshes_and_hud(benchmark::State& state) {
     }
     engine::Engine engine;
     engine::EngineRuntime runtime(engine, NESTWILD_ASSETS_DIR);
-    std::string error;
-    auto created = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME, error);
-    if (!created || !runtime.LoadProjectSettings()) {
-        state.SkipWithError(error.empty() ? "project settings" : error.c_str());
+    auto created = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME);
+    if (!created) {
+        state.SkipWithError(created.Error().c_str());
         return;
     }
-    engine::Renderer& renderer = *created;
-    engine.AddSystem(std::move(created));
+    if (!runtime.LoadProjectSettings()) {
+        state.SkipWithError("project settings");
+        return;
+    }
+    engine::Renderer& renderer = **created;
+    engine.AddSystem(std::move(created).Value());
     if (auto built = runtime.Scenes().AddToActiveScene(engine, "park", ParkScene()); !built) {
         state.SkipWithError(built.Error().Text().c_str());
         return;

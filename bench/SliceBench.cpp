@@ -13,7 +13,8 @@
 // And the autoplay's speed: the game binary built beside this one, run headless
 // with --autoplay for 120 and 3600 simulated seconds, in simulated seconds per
 // wall second (start-up and the navmesh build included), beside a plain headless
-// run of the same length and seed.
+// run of the same length and seed; and the start-up of that binary to the first
+// frame of the game scene.
 //
 // Counters: walkers (agents walking at the end), open_zones, components (in the park).
 
@@ -305,21 +306,18 @@ std::filesystem::path GameBinary() {
            "nestwild";
 }
 
-// Runs the game headless for the benchmark's argument in simulated seconds, with
-// the given options, and reports simulated seconds per wall second.
-void RunHeadless(benchmark::State& state, const std::string& options) {
-    const int simulatedSeconds = static_cast<int>(state.range(0));
+// Runs the game headless with the given options once per iteration, timing the
+// whole process; false when it could not run.
+bool TimeHeadless(benchmark::State& state, const std::string& options, double& wallSeconds) {
     const std::filesystem::path game = GameBinary();
     if (!std::filesystem::exists(game)) {
         state.SkipWithError(("no game binary at " + game.string()).c_str());
-        return;
+        return false;
     }
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "nestwild-slice-bench.db";
     std::string command = "'";
     command += game.string();
-    command += "' --headless " + options + " --seed 7 --seconds " + std::to_string(simulatedSeconds);
-    command += " --save '" + save.string() + "' > /dev/null";
-    double wallSeconds = 0.0;
+    command += "' --headless " + options + " --seed 7 --save '" + save.string() + "' > /dev/null";
     for (auto _ : state) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             std::filesystem::remove(save.string() + suffix);
@@ -329,10 +327,21 @@ void RunHeadless(benchmark::State& state, const std::string& options) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         if (status != 0) {
             state.SkipWithError("the headless run failed");
-            return;
+            return false;
         }
         wallSeconds += elapsed.count();
         state.SetIterationTime(elapsed.count());
+    }
+    return true;
+}
+
+// Runs the game headless for the benchmark's argument in simulated seconds and
+// reports simulated seconds per wall second.
+void RunHeadless(benchmark::State& state, const std::string& options) {
+    const int simulatedSeconds = static_cast<int>(state.range(0));
+    double wallSeconds = 0.0;
+    if (!TimeHeadless(state, options + " --seconds " + std::to_string(simulatedSeconds), wallSeconds)) {
+        return;
     }
     state.counters["sim_s_per_wall_s"] = simulatedSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
@@ -347,5 +356,16 @@ void BM_headless_plain_speed(benchmark::State& state) {
     RunHeadless(state, "");
 }
 BENCHMARK(BM_headless_plain_speed)->Arg(3600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Start-up: from the process's start through the first frame of the game scene
+// (the boot scene's curtain holds it back for the first 61 frames) and out again,
+// libraries loaded, stores opened and the navmesh built included.
+constexpr int FramesToFirstGameSceneFrame = 62;
+
+void BM_startup_to_game_scene(benchmark::State& state) {
+    double wallSeconds = 0.0;
+    TimeHeadless(state, "--frames " + std::to_string(FramesToFirstGameSceneFrame), wallSeconds);
+}
+BENCHMARK(BM_startup_to_game_scene)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

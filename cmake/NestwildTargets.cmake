@@ -2,17 +2,25 @@
 # with the alias engine::<name>. Sources are picked up from the folder, so adding
 # a class never means editing a build file. DEPS are the modules and libraries it
 # may use; keep the arrows pointing down.
+#
+# Engine headers are seen as "engine/<module>/File.h" through a link in the
+# build tree, not through src/ itself, so that the game's folders are not
+# reachable by a path that skips their module's own links.
+set(NESTWILD_ENGINE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/engine_include)
+file(MAKE_DIRECTORY ${NESTWILD_ENGINE_INCLUDE_ROOT})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/engine ${NESTWILD_ENGINE_INCLUDE_ROOT}/engine SYMBOLIC)
+
 function(nestwild_engine_module name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         add_library(engine_${name} STATIC ${sources})
-        target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(engine_${name} PUBLIC ${NESTWILD_ENGINE_INCLUDE_ROOT})
         target_link_libraries(engine_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     else()
         # A module made of headers only.
         add_library(engine_${name} INTERFACE)
-        target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(engine_${name} INTERFACE ${NESTWILD_ENGINE_INCLUDE_ROOT})
         target_link_libraries(engine_${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
     endif()
     add_library(engine::${name} ALIAS engine_${name})

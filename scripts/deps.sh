@@ -4,16 +4,20 @@
 # folder). Idempotent: it asks apt only for what is missing, and refreshes the
 # package lists only when something is.
 #
-# Usage: deps.sh [--browser]
+# Usage: deps.sh [--browser] [--fuzz]
 #   --browser  also the headless browser that the report page's test opens it in
 #              (only that test needs it; the game and the other tests do not)
+#   --fuzz     also clang's fuzzing runtime and its sanitizers, which only the
+#              fuzz targets need (the game, the tests and CI build with g++)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 browser=0
+fuzz=0
 for argument in "$@"; do
     case "$argument" in
         --browser) browser=1 ;;
+        --fuzz) fuzz=1 ;;
         *) echo "deps: unknown option $argument" >&2; exit 2 ;;
     esac
 done
@@ -48,6 +52,10 @@ if ! command -v npm > /dev/null; then
 fi
 if [ "$browser" -eq 1 ]; then
     packages+=(chromium)
+fi
+
+if [ "$fuzz" -eq 1 ]; then
+    packages+=(clang-19 libfuzzer-19-dev libclang-rt-19-dev)
 fi
 
 missing=()

@@ -3,11 +3,19 @@
 #include "characters/Player.h"
 #include "items/Item.h"
 #include "items/ItemGiver.h"
+#include "items/ItemTaker.h"
+#include "items/ItemsCollection.h"
 #include "items/MoneyProperty.h"
 #include "machines/Machine.h"
 #include "machines/MachineActivator.h"
+#include "machines/StartMoney.h"
+#include "park/Car.h"
+#include "park/EggStorage.h"
+#include "park/Paddock.h"
+#include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
+#include "services/ISaveLoadService.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +26,7 @@
 #include "engine/ui/Joystick.h"
 
 #include <cmath>
+#include <iomanip>
 #include <ostream>
 #include <vector>
 
@@ -32,6 +41,8 @@ constexpr engine::Vector2 ThumbOrigin{540.0f, 480.0f};
 constexpr float MoneyArrival = 0.8f;
 // Inside a zone, well clear of its edges.
 constexpr float ZoneArrival = 0.45f;
+// Well inside a paddock's fence, where the paddock takes the egg.
+constexpr float PaddockArrival = 1.0f;
 // Goals are chosen again this often; steering happens every frame.
 constexpr int FramesPerDecision = 6;
 // While walking, the hero must have covered this much ground every half second,
@@ -39,6 +50,12 @@ constexpr int FramesPerDecision = 6;
 constexpr int FramesPerProgressCheck = 30;
 constexpr float MinimumProgress = 0.2f;
 constexpr int DetourFrames = 40;
+// Beside the car's stop, on the side of the recycler, within reach of its cargo.
+constexpr float CarWaitDistance = 2.5f;
+// The stand point of a recycler's intake is exact; close to it is enough.
+constexpr float StandPointArrival = 0.3f;
+// The car counts as standing at its stop within this distance.
+constexpr float CarAtStop = 0.5f;
 // A press that the stick has not taken after this many frames landed on
 // something else (the loading curtain): the thumb is lifted and put down again.
 constexpr int FramesBeforeRetry = 3;
@@ -55,11 +72,51 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 bool IsLyingInAGiver(const nestwild::items::Item& item, const std::vector<nestwild::items::ItemGiver*>& givers) {
     for (const nestwild::items::ItemGiver* giver : givers) {
-        if (giver->Owner().GetInParents<nestwild::characters::Player>() == nullptr && giver->HasItem(item)) {
+        if (giver->HasItem(item)) {
             return true;
         }
     }
     return false;
+}
+
+// The item taker of a recycler, found as assistants find it: on the object two
+// levels below the recycler's own.
+const nestwild::items::ItemTaker* RecyclerTaker(const nestwild::park::ResourceRecycler& recycler) {
+    const engine::SceneObject& machine = recycler.Owner();
+    for (int i = 0; i < machine.ChildCount(); ++i) {
+        const engine::SceneObject& child = machine.Child(i);
+        for (int j = 0; j < child.ChildCount(); ++j) {
+            const nestwild::items::ItemTaker* taker = child.Child(j).Get<nestwild::items::ItemTaker>();
+            if (taker != nullptr && child.Child(j).ChildCount() > 0) {
+                return taker;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A paddock with a place waiting for an egg that the hero carries.
+bool WantsAnEggOf(const nestwild::park::Paddock& paddock, const nestwild::park::EggStorage& eggs) {
+    bool hasEgg = false;
+    for (const nestwild::park::EggStorage::EggCount& entry : eggs.Eggs()) {
+        hasEgg = hasEgg || (entry.type == paddock.Type() && entry.count > 0);
+    }
+    if (!hasEgg) {
+        return false;
+    }
+    for (const engine::Ref<Machine>& place : paddock.GetDinoPlaces()) {
+        if (place && place->IsOpen() && !place->IsCreated()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the hero carries is not lying about.
+void DropTheHerosGivers(std::vector<nestwild::items::ItemGiver*>& givers) {
+    std::erase_if(givers, [](const nestwild::items::ItemGiver* giver) {
+        return giver->Owner().GetInParents<nestwild::characters::Player>() != nullptr;
+    });
 }
 
 } // namespace
@@ -96,7 +153,7 @@ void Autoplay::BeforeFrame() {
     }
 }
 
-std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) const {
+std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) {
     std::optional<Goal> nearest;
     float nearestDistance = 0.0f;
     auto consider = [&](const engine::Vector3& position, float arrival) {
@@ -107,23 +164,71 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     };
 
-    const std::vector<nestwild::items::ItemGiver*> givers = engine::FindAll<nestwild::items::ItemGiver>(_engine);
-    for (const nestwild::items::MoneyProperty* money : engine::FindAll<nestwild::items::MoneyProperty>(_engine)) {
+    engine::FindAll(_engine, _givers);
+    DropTheHerosGivers(_givers);
+    engine::FindAll(_engine, _money);
+    for (const nestwild::items::MoneyProperty* money : _money) {
         const nestwild::items::Item* item = money->Owner().Get<nestwild::items::Item>();
-        if (item != nullptr && IsLyingInAGiver(*item, givers)) {
+        if (item != nullptr && IsLyingInAGiver(*item, _givers)) {
             consider(money->GetTransform().Position(), MoneyArrival);
         }
     }
     // Only the zones of open machines are active, so these are the ones on offer.
     if (Coins(_engine) > 0) {
-        for (const nestwild::machines::MachineActivator* zone :
-             engine::FindAll<nestwild::machines::MachineActivator>(_engine)) {
+        engine::FindAll(_engine, _zones);
+        for (const nestwild::machines::MachineActivator* zone : _zones) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
                 consider(zone->GetTransform().Position(), ZoneArrival);
             }
         }
     }
-    return nearest;
+    if (const nestwild::park::EggStorage* eggs = _hero ? _hero->Owner().Get<nestwild::park::EggStorage>() : nullptr) {
+        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>(_engine)) {
+            if (WantsAnEggOf(*paddock, *eggs)) {
+                consider(paddock->GetTransform().Position(), PaddockArrival);
+            }
+        }
+    }
+    return nearest ? nearest : FoodChainGoal();
+}
+
+std::optional<Autoplay::Goal> Autoplay::FoodChainGoal() const {
+    // Only a built recycler is active, so this is the one that works.
+    const nestwild::park::ResourceRecycler* recycler = engine::FindFirst<nestwild::park::ResourceRecycler>(_engine);
+    const nestwild::items::ItemTaker* intake = recycler != nullptr ? RecyclerTaker(*recycler) : nullptr;
+    const nestwild::items::ItemFilter* boxes = intake != nullptr ? intake->Filter() : nullptr;
+    const Player* player = _hero.Get();
+    if (boxes == nullptr || player == nullptr) {
+        return std::nullopt;
+    }
+    auto* heroGiver = player->Owner().Get<nestwild::items::ItemGiver>();
+    const auto* heroStack = player->Owner().Get<nestwild::items::ItemTaker>();
+    if (heroGiver == nullptr || heroStack == nullptr) {
+        return std::nullopt;
+    }
+    const bool carrying = heroGiver->GetItem(*boxes) != nullptr;
+
+    const nestwild::park::Car* car = engine::FindFirst<nestwild::park::Car>(_engine);
+    const engine::Transform* stop = car != nullptr ? car->StopPoint() : nullptr;
+    auto* cargo = car != nullptr ? car->Owner().GetInChildren<nestwild::items::ItemGiver>() : nullptr;
+    const bool carWaitsWithBoxes = stop != nullptr && cargo != nullptr &&
+                                   FlatDistance(car->GetTransform().Position(), stop->Position()) < CarAtStop &&
+                                   cargo->GetItem(*boxes) != nullptr;
+
+    const engine::Vector3 standPoint = intake->Owner().GetTransform().GetChild(0).Position();
+    // A load is delivered when the hands are full or the car has nothing more to give.
+    if (carrying && (heroStack->IsFull() || !carWaitsWithBoxes)) {
+        return Goal{standPoint, StandPointArrival};
+    }
+    if (stop == nullptr || heroStack->IsFull()) {
+        return std::nullopt;
+    }
+    engine::Vector3 towardsRecycler{standPoint.x - stop->Position().x, 0.0f, standPoint.z - stop->Position().z};
+    const float length = std::hypot(towardsRecycler.x, towardsRecycler.z);
+    if (length > 1e-4f) {
+        towardsRecycler *= CarWaitDistance / length;
+    }
+    return Goal{stop->Position() + towardsRecycler, MoneyArrival};
 }
 
 void Autoplay::Steer(const engine::Vector3& hero, const Goal& goal) {

@@ -3,8 +3,11 @@
 #include "characters/Character.h"
 #include "characters/Player.h"
 #include "items/Item.h"
+#include "items/ItemsCollection.h"
 #include "machines/Machine.h"
 #include "machines/StartMoney.h"
+#include "park/Paddock.h"
+#include "park/ResourceRecycler.h"
 #include "services/AllServices.h"
 #include "services/IGameVariables.h"
 #include "services/ISaveLoadService.h"
@@ -28,6 +31,8 @@ using nestwild::characters::Player;
 using nestwild::items::Item;
 using nestwild::machines::Machine;
 using nestwild::machines::StartMoney;
+using nestwild::park::Paddock;
+using nestwild::park::ResourceRecycler;
 using nestwild::services::AllServices;
 using nestwild::services::IGameVariables;
 using nestwild::services::ISaveLoadService;
@@ -45,6 +50,17 @@ bool StartMoneyCollected(engine::Engine& engine) {
     return save != nullptr && save->TryLoadInt(StartMoney::IsStartMoneyCollectedSaveKey, collected) && collected != 0;
 }
 
+// A recycler has made food: its output holds what only it puts there.
+bool FoodMade(engine::Engine& engine) {
+    for (const ResourceRecycler* recycler : engine::FindAll<ResourceRecycler>(engine)) {
+        const nestwild::items::ItemsCollection* food = recycler->RecycledCollection();
+        if (food != nullptr && food->Count() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Walkers other than the hero: the park's visitors (and, once there are any,
 // its assistants).
 int Visitors(engine::Engine& engine) {
@@ -53,6 +69,19 @@ int Visitors(engine::Engine& engine) {
         visitors += character->Owner().GetInParents<Player>() == nullptr ? 1 : 0;
     }
     return visitors;
+}
+
+// The dinosaur places of every paddock in the park.
+std::vector<const Machine*> DinosaurPlaces(engine::Engine& engine) {
+    std::vector<const Machine*> places;
+    for (const Paddock* paddock : engine::FindAll<Paddock>(engine)) {
+        for (const engine::Ref<Machine>& place : paddock->GetDinoPlaces()) {
+            if (const Machine* alive = place.Get()) {
+                places.push_back(alive);
+            }
+        }
+    }
+    return places;
 }
 
 } // namespace
@@ -97,12 +126,22 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
     Progress progress;
     progress.coins = _lastCoins;
     const std::vector<Machine*> machines = engine::FindAll<Machine>(engine);
+    const std::vector<const Machine*> dinosaurPlaces = DinosaurPlaces(engine);
     progress.machines = static_cast<int>(machines.size());
     for (const Machine* machine : machines) {
+        const bool dinosaurPlace =
+            std::find(dinosaurPlaces.begin(), dinosaurPlaces.end(), machine) != dinosaurPlaces.end();
+        const bool counts = !dinosaurPlace || machine->IsOpen();
         progress.built += machine->IsCreated() ? 1 : 0;
+        progress.toComplete += counts ? 1 : 0;
+        progress.builtToComplete += counts && machine->IsCreated() ? 1 : 0;
+        progress.dinosaurHatched = progress.dinosaurHatched || (dinosaurPlace && machine->IsCreated());
     }
     if (!Reached(StartMoneyMilestone) && StartMoneyCollected(engine)) {
         Reach(StartMoneyMilestone, progress);
+    }
+    if (!Reached(RecyclerMilestone) && FoodMade(engine)) {
+        Reach(RecyclerMilestone, progress);
     }
     for (const Machine* machine : machines) {
         const std::string& name = machine->Owner().Name();
@@ -110,7 +149,10 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
             Reach(name, progress);
         }
     }
-    if (!_parkComplete && !machines.empty() && progress.built == progress.machines) {
+    if (!Reached(FirstDinosaurMilestone) && progress.dinosaurHatched) {
+        Reach(FirstDinosaurMilestone, progress);
+    }
+    if (!_parkComplete && progress.toComplete > 0 && progress.builtToComplete == progress.toComplete) {
         _parkComplete = true;
         Reach(ParkCompleteMilestone, progress);
     }
@@ -144,7 +186,7 @@ void AutoplayRecord::TakeSample(engine::Engine& engine, const Progress& progress
     _idleFrames = 0;
 }
 
-bool AutoplayRecord::Write(const std::string& path, std::string& error) const {
+engine::Result<void, std::string> AutoplayRecord::Write(const std::string& path) const {
     nlohmann::json timeline = nlohmann::json::array();
     for (const Sample& sample : _samples) {
         timeline.push_back({sample.second, sample.coins, sample.earned, sample.spent, sample.built, sample.items,
@@ -164,15 +206,13 @@ bool AutoplayRecord::Write(const std::string& path, std::string& error) const {
         std::ofstream file(partial, std::ios::binary | std::ios::trunc);
         file << record.dump() << "\n";
         if (!file) {
-            error = "--timeline " + path + ": cannot be written";
-            return false;
+            return engine::Failure("--timeline " + path + ": cannot be written");
         }
     }
     std::error_code renameError;
     std::filesystem::rename(partial, path, renameError);
     if (renameError) {
-        error = "--timeline " + path + ": " + renameError.message();
-        return false;
+        return engine::Failure("--timeline " + path + ": " + renameError.message());
     }
-    return true;
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/events/Subscription.h"
 
 #include <cstdint>
@@ -15,11 +16,16 @@ class Engine;
 // park every simulated second and the moments it first reached a milestone.
 // Milestones are printed as they happen, beside the progress lines:
 // "milestone Entrance t=12.35s coins=0 built=1/5". They are the start money
-// collected ("start-money"), each machine built (named after its object) and
-// "park complete" once every machine is.
+// collected ("start-money"), the first food a recycler makes ("recycler"), each
+// machine built (named after its object), the first dinosaur hatched in a paddock
+// ("first-dinosaur") and "park complete" once every machine is. A paddock's
+// dinosaur places count toward the whole park only once they are open: the rest
+// wait for eggs or upgrades that a run may never see.
 class AutoplayRecord {
 public:
     static constexpr const char* StartMoneyMilestone = "start-money";
+    static constexpr const char* RecyclerMilestone = "recycler";
+    static constexpr const char* FirstDinosaurMilestone = "first-dinosaur";
     static constexpr const char* ParkCompleteMilestone = "park complete";
 
     struct Sample {
@@ -54,14 +60,18 @@ public:
     bool ParkComplete() const { return _parkComplete; }
 
     // The record as JSON, written under a temporary name and renamed, so a
-    // reader never sees half of it. False with `error` set when it cannot be.
-    bool Write(const std::string& path, std::string& error) const;
+    // reader never sees half of it, or the reason it cannot be.
+    engine::Result<void, std::string> Write(const std::string& path) const;
 
 private:
     struct Progress {
         int coins = 0;
         int built = 0;
         int machines = 0;
+        // Built, of those that count toward the whole park.
+        int builtToComplete = 0;
+        int toComplete = 0;
+        bool dinosaurHatched = false;
     };
 
     void FollowCoins(engine::Engine& engine);

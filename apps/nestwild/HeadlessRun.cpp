@@ -35,22 +35,21 @@ std::string SecondsText(float seconds) {
 // An offscreen context and the renderer on it. A context that cannot be had
 // costs the pictures, not the run.
 std::unique_ptr<engine::RenderSurface> OpenOffscreen() {
-    std::string error;
-    auto surface = engine::RenderSurface::OpenOffscreen(error);
+    auto surface = engine::RenderSurface::OpenOffscreen();
     if (!surface) {
-        engine::Log::EngineError("Screenshots: " + error);
+        engine::Log::EngineError("Screenshots: " + surface.Error());
+        return nullptr;
     }
-    return surface;
+    return std::move(surface).Value();
 }
 
 void AttachRenderer(engine::Engine& engine, engine::RenderSurface& surface) {
-    std::string error;
-    auto renderer = engine::Renderer::Create(surface, engine::Renderer::Schedule::FRAMES_WITH_CAPTURES, error);
+    auto renderer = engine::Renderer::Create(surface, engine::Renderer::Schedule::FRAMES_WITH_CAPTURES);
     if (!renderer) {
-        engine::Log::EngineError("Screenshots: " + error);
+        engine::Log::EngineError("Screenshots: " + renderer.Error());
         return;
     }
-    engine.AddSystem(std::move(renderer));
+    engine.AddSystem(std::move(renderer).Value());
 }
 
 } // namespace
@@ -107,10 +106,11 @@ int HeadlessRun::Run() {
     if (ending == Ending::FAILED) {
         return 1;
     }
-    std::string error;
-    if (record && _options.timelinePath && !record->Write(*_options.timelinePath, error)) {
-        engine::Log::EngineError(error);
-        return 1;
+    if (record && _options.timelinePath) {
+        if (auto written = record->Write(*_options.timelinePath); !written) {
+            engine::Log::EngineError(written.Error());
+            return 1;
+        }
     }
     return 0;
 }

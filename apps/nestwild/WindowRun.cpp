@@ -68,12 +68,12 @@ int WindowRun::Run() {
         request.height = _options.windowSize->second;
     }
     request.vsync = _options.vsync;
-    std::string error;
-    std::unique_ptr<engine::RenderSurface> window = engine::RenderSurface::OpenWindow(request, error);
-    if (!window) {
-        engine::Log::EngineError("Window: " + error);
+    auto opened = engine::RenderSurface::OpenWindow(request);
+    if (!opened) {
+        engine::Log::EngineError("Window: " + opened.Error());
         return 1;
     }
+    std::unique_ptr<engine::RenderSurface> window = std::move(opened).Value();
     engine::Log::EngineInfo("Window: " + window->Description());
 
     // A developer wipe ends one game and starts the next in the same window.
@@ -89,16 +89,15 @@ int WindowRun::Run() {
 
 WindowRun::Ending WindowRun::RunGame(engine::RenderSurface& window, std::int64_t& frame) {
     Ending ending = Ending::DONE;
-    std::string error;
     engine::Engine engine;
     GameSetup setup(engine, _options);
-    auto created = engine::Renderer::Create(window, engine::Renderer::Schedule::EVERY_FRAME, error);
+    auto created = engine::Renderer::Create(window, engine::Renderer::Schedule::EVERY_FRAME);
     if (!created) {
-        engine::Log::EngineError("Window: " + error);
+        engine::Log::EngineError("Window: " + created.Error());
         return Ending::FAILED;
     }
-    engine::Renderer& renderer = *created;
-    engine.AddSystem(std::move(created));
+    engine::Renderer& renderer = **created;
+    engine.AddSystem(std::move(created).Value());
     engine::WindowInput& input = engine.FindSystem<engine::InputSystem>()->AddSource<engine::WindowInput>();
     if (!setup.Start()) {
         ending = Ending::FAILED;

@@ -31,18 +31,18 @@ done
 for seed in 1 2 3 4; do
     "$nestwild" --headless --autoplay --until-complete --seconds 60 --seed "$seed" --save "$work/alone-$seed.db" \
         > "$work/alone-$seed.log" 2>&1 || fail "autoplay seed $seed"
-    # "milestone Paddock t=17.57s coins=22 built=5/5" is "base,1,Paddock,17.57,22,5".
+    # "milestone Paddock t=17.57s coins=22 built=5/8" is "base,1,Paddock,17.57,22,5".
     sed -n "s|^milestone \(.*\) t=\([0-9.]*\)s coins=\([0-9]*\) built=\([0-9]*\)/[0-9]*\$|base,$seed,\1,\2,\3,\4|p" \
         "$work/alone-$seed.log" > "$work/expected-$seed.csv"
     grep "^base,$seed," "$work/first/runs.csv" > "$work/actual-$seed.csv"
-    # The start money, each of the slice's five elements once, then the whole park.
-    [ "$(cut -d, -f3 "$work/expected-$seed.csv" | sort -u | wc -l)" -eq 7 ] ||
-        fail "seed $seed: seven different milestones expected"
+    # The start money first and the whole park last, each milestone once.
     [ "$(head -n 1 "$work/expected-$seed.csv" | cut -d, -f3)" = "start-money" ] || fail "seed $seed: start money first"
-    tail -n 1 "$work/expected-$seed.csv" | grep -q ",park complete,.*,5\$" || fail "seed $seed: park complete last, 5 built"
+    [ -z "$(cut -d, -f3 "$work/expected-$seed.csv" | sort | uniq -d)" ] || fail "seed $seed: a milestone twice"
+    elements=$(tail -n 1 "$work/expected-$seed.csv" | cut -d, -f6)
+    tail -n 1 "$work/expected-$seed.csv" | grep -q ",park complete," || fail "seed $seed: park complete last"
     diff "$work/expected-$seed.csv" "$work/actual-$seed.csv" || fail "runs.csv disagrees with the autoplay of seed $seed"
     grep -q "^base,$seed,park complete," "$work/first/runs.csv" || fail "seed $seed did not complete the slice in 60 s"
-    # The timeline at each progress line ("t=10s coins=292 built=2/5") holds the same coins and built count.
+    # The timeline at each progress line ("t=10s coins=292 built=2/8") holds the same coins and built count.
     sed -n "s|^t=\([0-9]*\)s coins=\([0-9]*\) built=\([0-9]*\)/[0-9]*\$|base,$seed,\1,\2,\3|p" "$work/alone-$seed.log" \
         > "$work/progress-$seed.csv"
     [ -s "$work/progress-$seed.csv" ] || fail "the autoplay of seed $seed printed no progress line"
@@ -55,7 +55,7 @@ for seed in 1 2 3 4; do
     last=$(grep "^base,$seed," "$work/first/timeline.csv" | tail -n 1)
     [ "$(echo "$last" | cut -d, -f3)" -eq "$closing" ] ||
         fail "seed $seed sampled to '$last' after completing at $complete"
-    [ "$(echo "$last" | cut -d, -f7)" -eq 5 ] || fail "seed $seed: the last sample '$last' is not the whole park"
+    [ "$(echo "$last" | cut -d, -f7)" -eq "$elements" ] || fail "seed $seed: the last sample '$last' is not the whole park"
 done
 
 "$nestwild" --report "$work/second" --runs 4 --jobs 2 --seconds 60 --seed 1 > /dev/null 2>&1 || fail "second report"

@@ -37,36 +37,33 @@ std::string Describe(const nlohmann::json& operation, std::size_t index) {
 
 } // namespace
 
-bool AssetPatch::Read(const std::filesystem::path& file, nlohmann::json& patch, std::string& error) {
+engine::Result<nlohmann::json, std::string> AssetPatch::Read(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        error = file.string() + ": cannot be read";
-        return false;
+        return engine::Failure(file.string() + ": cannot be read");
     }
+    nlohmann::json patch;
     try {
         patch = nlohmann::json::parse(stream);
     } catch (const nlohmann::json::parse_error& failure) {
-        error = file.string() + ": not JSON (" + Reason(failure) + ")";
-        return false;
+        return engine::Failure(file.string() + ": not JSON (" + Reason(failure) + ")");
     }
     if (!patch.is_array()) {
-        error = file.string() + ": a patch is a list of operations";
-        return false;
+        return engine::Failure(file.string() + ": a patch is a list of operations");
     }
-    return true;
+    return patch;
 }
 
-bool AssetPatch::Apply(const nlohmann::json& patch, nlohmann::json& document, std::string& error) {
+engine::Result<void, std::string> AssetPatch::Apply(const nlohmann::json& patch, nlohmann::json& document) {
     // One operation at a time, so a failure can say which one it was.
     for (std::size_t i = 0; i < patch.size(); ++i) {
         try {
             document.patch_inplace(nlohmann::json::array({patch[i]}));
         } catch (const nlohmann::json::exception& failure) {
-            error = Describe(patch[i], i) + ": " + Reason(failure);
-            return false;
+            return engine::Failure(Describe(patch[i], i) + ": " + Reason(failure));
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace report

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -11,13 +13,13 @@ namespace report {
 // without touching the authored files.
 class AssetPatch {
 public:
-    // False with `error` set when the file cannot be read, is not JSON or is not
-    // a list of operations.
-    static bool Read(const std::filesystem::path& file, nlohmann::json& patch, std::string& error);
-    // Applies the operations in order. On the first one that fails (a path that
-    // does not exist, a test that does not hold) stops with `error` naming it:
-    // "operation 2 (replace /scenes/GameScene.json/objects/99): ...".
-    static bool Apply(const nlohmann::json& patch, nlohmann::json& document, std::string& error);
+    // The operations in `file`; fails naming the file when it cannot be read, is
+    // not JSON or is not a list of operations.
+    static engine::Result<nlohmann::json, std::string> Read(const std::filesystem::path& file);
+    // Applies the operations to `document` in order. On the first one that fails
+    // (a path that does not exist, a test that does not hold) stops with an error
+    // naming it: "operation 2 (replace /scenes/GameScene.json/objects/99): ...".
+    static engine::Result<void, std::string> Apply(const nlohmann::json& patch, nlohmann::json& document);
 };
 
 } // namespace report

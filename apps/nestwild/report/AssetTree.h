@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -15,12 +17,13 @@ class AssetTree {
 public:
     static constexpr const char* Folders[] = {"scenes", "templates"};
 
-    // False with `error` naming the file that could not be read or parsed.
-    static bool Read(const std::filesystem::path& root, nlohmann::json& tree, std::string& error);
+    // The tree of `root`, or an error naming the file that could not be read or
+    // parsed.
+    static engine::Result<nlohmann::json, std::string> Read(const std::filesystem::path& root);
     // A copy of the assets folder `source` at `target` with the scenes and
     // templates of `tree` in place of its own.
-    static bool WriteCopy(const nlohmann::json& tree, const std::filesystem::path& source,
-                          const std::filesystem::path& target, std::string& error);
+    static engine::Result<void, std::string> WriteCopy(const nlohmann::json& tree, const std::filesystem::path& source,
+                                                       const std::filesystem::path& target);
 };
 
 } // namespace report

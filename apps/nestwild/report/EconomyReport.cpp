@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -52,6 +53,54 @@ std::optional<double> ProgressSeconds(const std::string& line) {
     auto [next, status] = std::from_chars(line.data() + at + 2, line.data() + line.size(), seconds);
     return status == std::errc() && next < line.data() + line.size() && *next == 's' ? std::optional(seconds)
                                                                                      : std::nullopt;
+}
+
+// The assets of `root` with the patch in `patchFile` applied, written to
+// `target`. What the patch got wrong is named after the patch file.
+engine::Result<void, std::string> WritePatchedCopy(const fs::path& patchFile, const fs::path& root,
+                                                   const fs::path& target) {
+    engine::Result<nlohmann::json, std::string> patch = AssetPatch::Read(patchFile);
+    if (!patch) {
+        return engine::Failure(std::move(patch).Error());
+    }
+    engine::Result<nlohmann::json, std::string> tree = AssetTree::Read(root);
+    if (!tree) {
+        return engine::Failure(std::move(tree).Error());
+    }
+    engine::Result<void, std::string> done = AssetPatch::Apply(*patch, *tree);
+    if (done) {
+        done = AssetTree::WriteCopy(*tree, root, target);
+    }
+    if (!done) {
+        return engine::Failure(patchFile.string() + ": " + done.Error());
+    }
+    return {};
+}
+
+// The report's files staged in `files`, the page last: once it is there, what
+// it loads is too. Without the chart library only the tables are staged.
+engine::Result<void, std::string> StageReport(StagedFiles& files, const std::vector<ReportPage::Variant>& variants,
+                                              const ReportSettings& settings, bool charts) {
+    std::vector<RunRecord> records;
+    for (const ReportPage::Variant& variant : variants) {
+        records.insert(records.end(), variant.records.begin(), variant.records.end());
+    }
+    if (engine::Result<void, std::string> runs = files.Write("runs.csv", ReportTables::Runs(records)); !runs) {
+        return runs;
+    }
+    if (engine::Result<void, std::string> timeline = files.Write("timeline.csv", ReportTables::Timeline(records));
+        !timeline) {
+        return timeline;
+    }
+    if (!charts) {
+        return {};
+    }
+    for (const char* name : {ReportPage::ChartScript, ReportPage::ChartStyle}) {
+        if (engine::Result<void, std::string> copied = files.Copy(name, settings.chartsDir / name); !copied) {
+            return copied;
+        }
+    }
+    return files.Write("index.html", ReportPage::Html(variants, settings.command, settings.seconds));
 }
 
 } // namespace
@@ -102,22 +151,11 @@ bool EconomyReport::PrepareFolder() {
 }
 
 bool EconomyReport::PatchAssets(const fs::path& patchFile, const fs::path& target) {
-    std::string error;
-    nlohmann::json patch;
-    nlohmann::json tree;
-    if (!AssetPatch::Read(patchFile, patch, error) || !AssetTree::Read(_settings.assetsRoot, tree, error)) {
-        Fail(error);
-        return false;
+    engine::Result<void, std::string> patched = WritePatchedCopy(patchFile, _settings.assetsRoot, target);
+    if (!patched) {
+        Fail(patched.Error());
     }
-    if (!AssetPatch::Apply(patch, tree, error)) {
-        Fail(patchFile.string() + ": " + error);
-        return false;
-    }
-    if (!AssetTree::WriteCopy(tree, _settings.assetsRoot, target, error)) {
-        Fail(patchFile.string() + ": " + error);
-        return false;
-    }
-    return true;
+    return patched.HasValue();
 }
 
 RunPool::Job EconomyReport::PlanRun(const std::string& variant, std::uint64_t seed, const fs::path& assets) {
@@ -183,10 +221,9 @@ bool EconomyReport::RunAll(const std::vector<RunPool::Job>& jobs) {
 
 bool EconomyReport::ReadRecords(std::vector<ReportPage::Variant>& variants) const {
     for (const Planned& run : _planned) {
-        std::string error;
-        std::optional<RunRecord> record = RunRecord::Read(run.recordPath, error);
+        engine::Result<RunRecord, std::string> record = RunRecord::Read(run.recordPath);
         if (!record) {
-            Fail(error);
+            Fail(record.Error());
             return false;
         }
         record->variant = run.variant;
@@ -203,27 +240,18 @@ bool EconomyReport::ReadRecords(std::vector<ReportPage::Variant>& variants) cons
 }
 
 bool EconomyReport::WriteFiles(const std::vector<ReportPage::Variant>& variants) {
-    std::vector<RunRecord> records;
-    for (const ReportPage::Variant& variant : variants) {
-        records.insert(records.end(), variant.records.begin(), variant.records.end());
-    }
     const fs::path& folder = _settings.folder;
-    StagedFiles files(folder);
-    std::string error;
-    bool written = files.Write("runs.csv", ReportTables::Runs(records), error) &&
-                   files.Write("timeline.csv", ReportTables::Timeline(records), error);
     const fs::path script = _settings.chartsDir / ReportPage::ChartScript;
     const fs::path style = _settings.chartsDir / ReportPage::ChartStyle;
     std::error_code missing;
     const bool charts = fs::is_regular_file(script, missing) && fs::is_regular_file(style, missing);
-    if (written && charts) {
-        // The page last: once it is there, what it loads is too.
-        written = files.Copy(ReportPage::ChartScript, script, error) &&
-                  files.Copy(ReportPage::ChartStyle, style, error) &&
-                  files.Write("index.html", ReportPage::Html(variants, _settings.command, _settings.seconds), error);
+    StagedFiles files(folder);
+    engine::Result<void, std::string> written = StageReport(files, variants, _settings, charts);
+    if (written) {
+        written = files.Commit();
     }
-    if (!written || !files.Commit(error)) {
-        Fail(error);
+    if (!written) {
+        Fail(written.Error());
         return false;
     }
     if (!charts) {
@@ -241,9 +269,8 @@ int EconomyReport::Run() {
         return 2;
     }
     TemporaryFolder work;
-    std::string error;
-    if (!work.Create("nestwild-report-", error)) {
-        Fail(error);
+    if (engine::Result<void, std::string> created = work.Create("nestwild-report-"); !created) {
+        Fail(created.Error());
         return 1;
     }
     _work = work.Path();

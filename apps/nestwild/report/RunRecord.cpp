@@ -28,11 +28,10 @@ RunRecord::Milestone ReadMilestone(const nlohmann::json& entry) {
 
 } // namespace
 
-std::optional<RunRecord> RunRecord::Read(const std::string& path, std::string& error) {
+engine::Result<RunRecord, std::string> RunRecord::Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path + ": the run wrote no record";
-        return std::nullopt;
+        return engine::Failure(path + ": the run wrote no record");
     }
     try {
         const nlohmann::json document = nlohmann::json::parse(file);
@@ -46,8 +45,7 @@ std::optional<RunRecord> RunRecord::Read(const std::string& path, std::string& e
         }
         return record;
     } catch (const nlohmann::json::exception& failure) {
-        error = path + ": not a run record (" + failure.what() + ")";
-        return std::nullopt;
+        return engine::Failure(path + ": not a run record (" + failure.what() + ")");
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,9 @@ struct RunRecord {
     std::vector<Sample> timeline;
     std::vector<Milestone> milestones;
 
-    // The record in `path`; nullopt with `error` naming the file when it is
-    // missing or not what a run writes.
-    static std::optional<RunRecord> Read(const std::string& path, std::string& error);
+    // The record in `path`, or an error naming the file when it is missing or
+    // not what a run writes.
+    static engine::Result<RunRecord, std::string> Read(const std::string& path);
 };
 
 } // namespace report

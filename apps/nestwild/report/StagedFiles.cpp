@@ -11,41 +11,38 @@ StagedFiles::~StagedFiles() {
     }
 }
 
-bool StagedFiles::Write(const std::string& name, const std::string& contents, std::string& error) {
+engine::Result<void, std::string> StagedFiles::Write(const std::string& name, const std::string& contents) {
     _names.push_back(name);
     std::ofstream file(_folder / StagedName(name), std::ios::binary | std::ios::trunc);
     file << contents;
     file.close();
     if (!file) {
-        error = (_folder / name).string() + ": cannot be written";
-        return false;
+        return engine::Failure((_folder / name).string() + ": cannot be written");
     }
-    return true;
+    return {};
 }
 
-bool StagedFiles::Copy(const std::string& name, const std::filesystem::path& source, std::string& error) {
+engine::Result<void, std::string> StagedFiles::Copy(const std::string& name, const std::filesystem::path& source) {
     _names.push_back(name);
     std::error_code copyError;
     std::filesystem::copy_file(source, _folder / StagedName(name), std::filesystem::copy_options::overwrite_existing,
                                copyError);
     if (copyError) {
-        error = (_folder / name).string() + ": " + copyError.message();
-        return false;
+        return engine::Failure((_folder / name).string() + ": " + copyError.message());
     }
-    return true;
+    return {};
 }
 
-bool StagedFiles::Commit(std::string& error) {
+engine::Result<void, std::string> StagedFiles::Commit() {
     for (const std::string& name : _names) {
         std::error_code renameError;
         std::filesystem::rename(_folder / StagedName(name), _folder / name, renameError);
         if (renameError) {
-            error = (_folder / name).string() + ": " + renameError.message();
-            return false;
+            return engine::Failure((_folder / name).string() + ": " + renameError.message());
         }
     }
     _names.clear();
-    return true;
+    return {};
 }
 
 } // namespace report

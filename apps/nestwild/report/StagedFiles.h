@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,10 +19,10 @@ public:
     StagedFiles(const StagedFiles&) = delete;
     StagedFiles& operator=(const StagedFiles&) = delete;
 
-    // False with `error` naming the file when it cannot be written.
-    bool Write(const std::string& name, const std::string& contents, std::string& error);
-    bool Copy(const std::string& name, const std::filesystem::path& source, std::string& error);
-    bool Commit(std::string& error);
+    // Each fails with an error naming the file that cannot be written.
+    engine::Result<void, std::string> Write(const std::string& name, const std::string& contents);
+    engine::Result<void, std::string> Copy(const std::string& name, const std::filesystem::path& source);
+    engine::Result<void, std::string> Commit();
 
     // The name a file has until it is committed.
     static std::string StagedName(const std::string& name) { return "." + name + ".partial"; }

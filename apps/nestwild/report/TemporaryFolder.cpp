@@ -14,18 +14,17 @@ TemporaryFolder::~TemporaryFolder() {
     }
 }
 
-bool TemporaryFolder::Create(const std::string& prefix, std::string& error) {
+engine::Result<void, std::string> TemporaryFolder::Create(const std::string& prefix) {
     std::error_code tempError;
     const std::filesystem::path base = std::filesystem::temp_directory_path(tempError);
     const std::string pattern = ((tempError ? std::filesystem::path("/tmp") : base) / (prefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr) {
-        error = pattern + ": " + std::strerror(errno);
-        return false;
+        return engine::Failure(pattern + ": " + std::strerror(errno));
     }
     _path = name.data();
-    return true;
+    return {};
 }
 
 } // namespace report

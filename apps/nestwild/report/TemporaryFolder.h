@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <filesystem>
 #include <string>
 
@@ -14,8 +16,8 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    // False with `error` set when no folder could be made.
-    bool Create(const std::string& prefix, std::string& error);
+    // Fails with the pattern and the system's reason when no folder could be made.
+    engine::Result<void, std::string> Create(const std::string& prefix);
     const std::filesystem::path& Path() const { return _path; }
 
 private:

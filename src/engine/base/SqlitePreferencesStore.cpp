@@ -501,7 +501,9 @@ SqlitePreferencesStore::Stored SqlitePreferencesStore::Lookup(std::string_view k
 SqlitePreferencesStore::Stored SqlitePreferencesStore::ReadRow() const {
     sqlite3_stmt* row = _select.get();
     Stored stored;
-    const int type = sqlite3_column_int(row, 0);
+    // A type column that holds no integer (text, a real) would read as 0, an
+    // integer, and pass whatever sits beside it as the game's own.
+    const int type = sqlite3_column_type(row, 0) == SQLITE_INTEGER ? sqlite3_column_int(row, 0) : -1;
     const int storage = sqlite3_column_type(row, 1);
     if (type == static_cast<int>(StoredType::INT) && storage == SQLITE_INTEGER) {
         stored.value.type = StoredType::INT;
@@ -520,7 +522,9 @@ SqlitePreferencesStore::Stored SqlitePreferencesStore::ReadRow() const {
         auto length = static_cast<size_t>(sqlite3_column_bytes(row, 1));
         stored.value.text = text != nullptr ? std::string(static_cast<const char*>(text), length) : std::string();
     } else {
-        stored.broken = "is stored in a form this game never writes (type " + std::to_string(type) + ")";
+        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        stored.broken = "is stored in a form this game never writes (type " +
+                        std::string(typeText != nullptr ? typeText : "null") + ")";
     }
     return stored;
 }

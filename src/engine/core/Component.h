@@ -112,6 +112,7 @@ private:
     friend class SceneObject;
     friend class TickList;
     friend class ComponentIndex;
+    friend class ComponentTypes;
 
     bool CanStartRoutine() const;
     static void LeaveHookUnused() { hookLeftUnused = true; }

@@ -1,7 +1,6 @@
 #include "engine/core/ComponentIndex.h"
 
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 
 namespace engine {
 
@@ -13,16 +12,11 @@ ComponentIndex::~ComponentIndex() {
     }
 }
 
-std::uint32_t ComponentIndex::TypeNumber(const std::type_info& type) {
-    static std::unordered_map<std::type_index, std::uint32_t> numbers;
-    return numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size())).first->second;
-}
-
 void ComponentIndex::Add(Component& component) {
     if (component._index != nullptr) {
         return;
     }
-    const std::uint32_t type = TypeNumber(typeid(component));
+    const std::uint32_t type = ComponentTypes::NumberOf(typeid(component));
     if (type >= _byType.size()) {
         _byType.resize(type + 1);
     }

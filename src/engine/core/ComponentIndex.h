@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -28,63 +27,62 @@ public:
     // Components that are a T (classes and interfaces alike) on objects active in
     // the hierarchy, in creation order.
     template <class T> std::vector<T*> FindAll() const {
-        std::vector<Component*> hits;
-        Collect<T>(hits);
         std::vector<T*> found;
-        found.reserve(hits.size());
-        for (Component* component : hits) {
-            found.push_back(As<T>(*component));
-        }
+        FindAll(found);
         return found;
+    }
+
+    // The same into `found`, whose memory is kept from call to call: a search
+    // repeated every few frames allocates nothing once it has seen its largest count.
+    template <class T> void FindAll(std::vector<T*>& found) const {
+        _hits.clear();
+        Collect<T>(_hits);
+        std::sort(_hits.begin(), _hits.end(),
+                  [](const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); });
+        found.clear();
+        for (Component* component : _hits) {
+            found.push_back(ComponentTypes::As<T>(*component));
+        }
     }
 
     // The first created of them, or null.
     template <class T> T* FindFirst() const {
-        std::vector<Component*> hits;
-        Collect<T>(hits);
-        return hits.empty() ? nullptr : As<T>(*hits.front());
+        Component* first = nullptr;
+        ForEachType<T>([&first](const std::vector<Component*>& members) {
+            for (Component* component : members) {
+                if ((first == nullptr || component->Sequence() < first->Sequence()) &&
+                    component->Owner().ActiveInTree()) {
+                    first = component;
+                }
+            }
+        });
+        return first != nullptr ? ComponentTypes::As<T>(*first) : nullptr;
     }
 
 private:
-    // Process-wide, so that what is known of a type holds for every engine.
-    static std::uint32_t TypeNumber(const std::type_info& type);
-
-    template <class T> static bool IsA(std::uint32_t type, Component& sample) {
-        static std::vector<std::int8_t> known; // by type number: -1 not asked yet
-        if (type >= known.size()) {
-            known.resize(type + 1, -1);
-        }
-        if (known[type] < 0) {
-            known[type] = dynamic_cast<T*>(&sample) != nullptr ? 1 : 0;
-        }
-        return known[type] == 1;
-    }
-
-    template <class T> static T* As(Component& component) {
-        if constexpr (std::is_base_of_v<Component, T>) {
-            return static_cast<T*>(&component);
-        } else {
-            return dynamic_cast<T*>(&component);
+    // Calls `visit` with the members of every concrete type that is a T.
+    template <class T, class Visit> void ForEachType(Visit visit) const {
+        for (std::uint32_t type = 0; type < _byType.size(); ++type) {
+            const std::vector<Component*>& members = _byType[type];
+            if (!members.empty() && ComponentTypes::IsA<T>(type, *members.front())) {
+                visit(members);
+            }
         }
     }
 
     template <class T> void Collect(std::vector<Component*>& hits) const {
-        for (std::uint32_t type = 0; type < _byType.size(); ++type) {
-            const std::vector<Component*>& members = _byType[type];
-            if (members.empty() || !IsA<T>(type, *members.front())) {
-                continue;
-            }
+        ForEachType<T>([&hits](const std::vector<Component*>& members) {
             for (Component* component : members) {
                 if (component->Owner().ActiveInTree()) {
                     hits.push_back(component);
                 }
             }
-        }
-        std::sort(hits.begin(), hits.end(),
-                  [](const Component* a, const Component* b) { return a->Sequence() < b->Sequence(); });
+        });
     }
 
     std::vector<std::vector<Component*>> _byType;
+    // Scratch of FindAll, kept for its memory.
+    mutable std::vector<Component*> _hits;
 };
 
 } // namespace engine

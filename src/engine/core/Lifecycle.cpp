@@ -211,11 +211,12 @@ template <class Call> void Lifecycle::Tick(TickHook hook, const char* name, Call
     bool& leftUnused = Component::HookLeftUnused();
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const TickList::Entry entry = list.At(i);
-        if (entry.ticks) {
+        if (entry.Ticks()) {
+            Component& component = *entry.GetComponent();
             leftUnused = false;
-            RunHook(*entry.component, name, [&] { call(*entry.component); });
+            RunHook(component, name, [&] { call(component); });
             if (leftUnused) {
-                list.Remove(*entry.component);
+                list.Remove(component);
             }
         }
     }
@@ -239,7 +240,7 @@ void Lifecycle::RunQuitting() {
     list.Prepare();
     std::vector<Ref<Component>> live;
     for (std::size_t i = 0; i < list.Size(); ++i) {
-        if (Component* component = list.At(i).component) {
+        if (Component* component = list.At(i).GetComponent()) {
             live.emplace_back(component);
         }
     }

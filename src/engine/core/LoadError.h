@@ -15,7 +15,8 @@ struct LoadError {
     int column = 0;
 
     // One line: "<file>: <pointer>: <message>", or "<file>:<line>:<column>: <message>";
-    // the message alone when no file is concerned.
+    // the message alone when no file is concerned. Control characters that came
+    // with authored text are written as escapes ("\\n"), so it stays one line.
     std::string Text() const;
 };
 

@@ -2,16 +2,6 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Entry>& ObjectRegistry::Entries() {
-    static std::vector<Entry> entries(1); // slot 0 is never used: an empty Ref points there
-    return entries;
-}
-
-std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
-}
-
 std::uint32_t ObjectRegistry::Acquire(Object* object) {
     auto& free = FreeSlots();
     std::uint32_t slot;

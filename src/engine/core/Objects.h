@@ -55,6 +55,11 @@ template <class T> std::vector<T*> FindAll(Engine& engine) {
     return engine.GetLifecycle().Index().FindAll<T>();
 }
 
+// The same into `found`, reusing its memory (for searches repeated every few frames).
+template <class T> void FindAll(Engine& engine, std::vector<T*>& found) {
+    engine.GetLifecycle().Index().FindAll<T>(found);
+}
+
 // Streams of the engine (see FrameStreams).
 [[nodiscard]] Subscription EveryFrame(Engine& engine, std::function<void()> handler);
 [[nodiscard]] Subscription EveryPhysicsStep(Engine& engine, std::function<void()> handler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TriggerStreams.h"
@@ -65,7 +66,7 @@ public:
             return const_cast<engine::Transform*>(&_transform);
         } else {
             for (const auto& component : _components) {
-                if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (T* match = ComponentTypes::Cast<T>(*component)) {
                     return match;
                 }
             }
@@ -76,7 +77,7 @@ public:
     template <class T> std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentTypes::Cast<T>(*component)) {
                 found.push_back(match);
             }
         }
@@ -129,8 +130,10 @@ private:
         if (!includeInactive && !_activeInTree) {
             return;
         }
-        for (T* match : GetAll<T>()) {
-            found.push_back(match);
+        for (const auto& component : _components) {
+            if (T* match = ComponentTypes::Cast<T>(*component)) {
+                found.push_back(match);
+            }
         }
         for (const auto& child : _children) {
             child->CollectInChildren<T>(found, includeInactive);

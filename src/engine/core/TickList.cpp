@@ -8,6 +8,9 @@ namespace engine {
 
 namespace {
 
+// The tick flag lives in the lowest bit of a component's address.
+static_assert(alignof(Component) >= 2);
+
 // A slot with this bit set is an index into the arrivals, not into the list.
 constexpr std::uint32_t Arriving = 0x80000000u;
 
@@ -25,14 +28,14 @@ void TickList::SetSlot(Component& component, std::size_t slot) {
 
 void TickList::Add(Component& component, bool ticks) {
     // Components mostly start in creation order, so most go to the end at once.
-    if (_arrivals.empty() &&
-        (_items.empty() || (_items.back().component != nullptr && RunsBefore(*_items.back().component, component)))) {
+    if (_arrivals.empty() && (_items.empty() || (_items.back().GetComponent() != nullptr &&
+                                                 RunsBefore(*_items.back().GetComponent(), component)))) {
         SetSlot(component, _items.size());
-        _items.push_back({&component, ticks});
+        _items.emplace_back(&component, ticks);
         return;
     }
     SetSlot(component, Arriving | _arrivals.size());
-    _arrivals.push_back({&component, ticks});
+    _arrivals.emplace_back(&component, ticks);
 }
 
 TickList::Entry* TickList::Find(const Component& component) {
@@ -45,7 +48,7 @@ TickList::Entry* TickList::Find(const Component& component) {
 
 void TickList::Remove(Component& component) {
     if (Entry* entry = Find(component)) {
-        *entry = {nullptr, false};
+        *entry = Entry();
         _holes = true;
         SetSlot(component, Component::NotTicking);
     }
@@ -53,7 +56,7 @@ void TickList::Remove(Component& component) {
 
 void TickList::SetTicks(const Component& component, bool ticks) {
     if (Entry* entry = Find(component)) {
-        entry->ticks = ticks;
+        entry->SetTicks(ticks);
     }
 }
 
@@ -61,8 +64,8 @@ void TickList::Prepare() {
     if (!_holes && _arrivals.empty()) {
         return;
     }
-    const auto hole = [](const Entry& entry) { return entry.component == nullptr; };
-    const auto before = [](const Entry& a, const Entry& b) { return RunsBefore(*a.component, *b.component); };
+    const auto hole = [](const Entry& entry) { return entry.GetComponent() == nullptr; };
+    const auto before = [](const Entry& a, const Entry& b) { return RunsBefore(*a.GetComponent(), *b.GetComponent()); };
     std::erase_if(_items, hole);
     std::erase_if(_arrivals, hole);
     if (!_arrivals.empty()) {
@@ -75,13 +78,13 @@ void TickList::Prepare() {
         _arrivals.clear();
     }
     for (std::size_t slot = 0; slot < _items.size(); ++slot) {
-        SetSlot(*_items[slot].component, slot);
+        SetSlot(*_items[slot].GetComponent(), slot);
     }
     _holes = false;
 }
 
 std::size_t TickList::LiveCount() const {
-    const auto listed = [](const Entry& entry) { return entry.component != nullptr; };
+    const auto listed = [](const Entry& entry) { return entry.GetComponent() != nullptr; };
     return static_cast<std::size_t>(std::count_if(_items.begin(), _items.end(), listed) +
                                     std::count_if(_arrivals.begin(), _arrivals.end(), listed));
 }

@@ -24,9 +24,23 @@ inline constexpr std::size_t TickHookCount = 4;
 // reads the component's memory only to call it.
 class TickList {
 public:
-    struct Entry {
-        Component* component; // null: a hole
-        bool ticks;
+    // A component and whether it ticks now, in one word: the flag rides in the
+    // pointer's lowest bit (components are aligned far beyond 2 bytes), so a pass
+    // over 100k components reads half the memory a pointer-and-flag pair would.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(Component* component, bool ticks)
+            : _tagged(reinterpret_cast<char*>(component) + (ticks && component != nullptr ? 1 : 0)) {}
+
+        // Null: a hole.
+        Component* GetComponent() const { return reinterpret_cast<Component*>(_tagged - (Ticks() ? 1 : 0)); }
+        bool Ticks() const { return (reinterpret_cast<std::uintptr_t>(_tagged) & 1u) != 0; }
+        void SetTicks(bool ticks) { *this = Entry(GetComponent(), ticks); }
+
+    private:
+        // The component's address, one byte further on while it ticks.
+        char* _tagged = nullptr;
     };
 
     explicit TickList(TickHook hook) : _hook(hook) {}

@@ -27,10 +27,10 @@ Failure<std::string> Refuse(std::string why) {
 }
 
 Checked ReadNumber(const JsonValue& node, const std::string& where, float& out) {
-    if (!node.IsNumber()) {
-        return Refuse(where + ": expected a number");
+    if (!node.IsFloat()) {
+        return Refuse(where + ": expected a number that fits a float");
     }
-    out = static_cast<float>(node.AsNumber());
+    out = node.AsFloat();
     return {};
 }
 

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -51,6 +53,27 @@ bool JsonValue::AsBool() const {
 std::int64_t JsonValue::AsInteger() const {
     assert(IsInteger());
     return Node(_node).get<std::int64_t>();
+}
+
+namespace {
+
+// Halfway between the largest float and the next power of two: every double
+// below it rounds to a finite float, the largest one included. The writer prints
+// that largest float in its shortest digits, 3.4028235e38, which as a double lies
+// just above it and must still read back.
+constexpr double FloatRoundingLimit = 0x1.ffffffp+127;
+
+} // namespace
+
+bool JsonValue::IsFloat() const {
+    return IsNumber() && std::abs(AsNumber()) < FloatRoundingLimit;
+}
+
+float JsonValue::AsFloat() const {
+    assert(IsFloat());
+    constexpr auto Largest = static_cast<double>(std::numeric_limits<float>::max());
+    // Clamped first: a double past the largest float has no float to convert to.
+    return static_cast<float>(std::clamp(AsNumber(), -Largest, Largest));
 }
 
 double JsonValue::AsNumber() const {

@@ -26,6 +26,11 @@ public:
     // Integers that fit a signed 64-bit value; larger ones read as numbers.
     bool IsInteger() const { return GetType() == Type::INTEGER; }
     bool IsNumber() const { return GetType() == Type::INTEGER || GetType() == Type::NUMBER; }
+    // A number a float field can take: converting one past the float range is
+    // undefined, and in practice an infinity that no file can hold again.
+    bool IsFloat() const;
+    // The nearest float, for a value that IsFloat.
+    float AsFloat() const;
     bool IsString() const { return GetType() == Type::STRING; }
     bool IsArray() const { return GetType() == Type::ARRAY; }
     bool IsObject() const { return GetType() == Type::OBJECT; }

@@ -443,10 +443,10 @@ private:
             return _values.Expected(at, "an array of 3 numbers", *value);
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            if (!(*value)[i].IsNumber()) {
-                return _values.Expected(PointerTo(at, i), "a number", (*value)[i]);
+            if (!(*value)[i].IsFloat()) {
+                return _values.Expected(PointerTo(at, i), "a number that fits a float", (*value)[i]);
             }
-            out[static_cast<glm::length_t>(i)] = static_cast<float>((*value)[i].AsNumber());
+            out[static_cast<glm::length_t>(i)] = (*value)[i].AsFloat();
         }
         if (present != nullptr) {
             *present = true;

@@ -58,10 +58,10 @@ bool StoredValues::Numbers(const JsonValue& json, std::size_t count, const std::
         return Mismatch(pointer, "an array of " + std::to_string(count) + " numbers", json);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!json[i].IsNumber()) {
-            return Mismatch(PointerTo(pointer, i), "a number", json[i]);
+        if (!json[i].IsFloat()) {
+            return Mismatch(PointerTo(pointer, i), "a number that fits a float", json[i]);
         }
-        numbers[i] = static_cast<float>(json[i].AsNumber());
+        numbers[i] = json[i].AsFloat();
     }
     return true;
 }
@@ -92,10 +92,10 @@ bool StoredValues::Read(const JsonValue& json, FieldSlot& slot, const std::strin
         *slot.As<int>() = static_cast<int>(json.AsInteger());
         return true;
     case FieldKind::FLOAT:
-        if (!json.IsNumber()) {
-            return Mismatch(pointer, "a number", json);
+        if (!json.IsFloat()) {
+            return Mismatch(pointer, "a number that fits a float", json);
         }
-        *slot.As<float>() = static_cast<float>(json.AsNumber());
+        *slot.As<float>() = json.AsFloat();
         return true;
     case FieldKind::STRING:
         if (!json.IsString()) {

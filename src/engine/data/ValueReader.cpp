@@ -122,10 +122,10 @@ bool ValueReader::Read(const JsonValue& json, FieldSlot& slot, const std::string
         out.data = static_cast<int>(json.AsInteger());
         return true;
     case FieldKind::FLOAT:
-        if (!json.IsNumber()) {
-            return Expected(pointer, "a number", json);
+        if (!json.IsFloat()) {
+            return Expected(pointer, "a number that fits a float", json);
         }
-        out.data = static_cast<float>(json.AsNumber());
+        out.data = json.AsFloat();
         return true;
     case FieldKind::STRING:
         if (!json.IsString()) {
@@ -196,10 +196,10 @@ bool ValueReader::ReadNumbers(const JsonValue& json, int count, const std::strin
     }
     for (int i = 0; i < count; ++i) {
         const JsonValue element = json[static_cast<std::size_t>(i)];
-        if (!element.IsNumber()) {
-            return Expected(PointerTo(pointer, static_cast<std::size_t>(i)), "a number", element);
+        if (!element.IsFloat()) {
+            return Expected(PointerTo(pointer, static_cast<std::size_t>(i)), "a number that fits a float", element);
         }
-        numbers[i] = static_cast<float>(element.AsNumber());
+        numbers[i] = element.AsFloat();
     }
     return true;
 }

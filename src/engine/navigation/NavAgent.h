@@ -78,6 +78,11 @@ public:
     // Moves by `offset` along the surface, stopping at its edges, and writes the
     // transform before returning. The destination is left as it is.
     void Move(const glm::vec3& offset);
+    // Turns the transform toward `heading` (world up kept up) by no more than the
+    // angular speed allows in `deltaSeconds`, so a sudden new heading swings the
+    // character round instead of snapping it. The agent turns itself this way
+    // along a path; a driver that steers by direction calls it for each step.
+    void TurnTowards(const glm::vec3& heading, float deltaSeconds);
     // Places the agent at the nearest point of the mesh to `position` and ends any
     // walk. False (nothing changes) when no polygon is near.
     bool Warp(const glm::vec3& position);
@@ -115,7 +120,6 @@ private:
     void Halt();
     void WritePosition(const glm::vec3& position);
     void StorePosition(const glm::vec3& position);
-    void TurnTowards(const glm::vec3& heading, float deltaSeconds);
     float PathLength() const;
 
     float _speed = 3.5f;

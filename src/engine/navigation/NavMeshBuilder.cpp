@@ -265,8 +265,8 @@ PolyMesh Polygons(rcContext& context, const rcConfig& config, rcCompactHeightfie
 
 // No height detail: every walkable surface is the flat top of a box, so the
 // polygons' own vertices already carry the surface heights.
-dtNavMesh* CreateTile(const rcConfig& config, const NavigationSettings& settings, const rcPolyMesh& polygons,
-                      std::string& error) {
+Result<dtNavMesh*, std::string> CreateTile(const rcConfig& config, const NavigationSettings& settings,
+                                           const rcPolyMesh& polygons) {
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
     params.vertCount = polygons.nverts;
@@ -287,26 +287,24 @@ dtNavMesh* CreateTile(const rcConfig& config, const NavigationSettings& settings
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = "the polygon mesh is too large for one tile (" + std::to_string(polygons.nverts) + " vertices)";
-        return nullptr;
+        return Failure("the polygon mesh is too large for one tile (" + std::to_string(polygons.nverts) + " vertices)");
     }
     dtNavMesh* mesh = dtAllocNavMesh();
     if (mesh == nullptr || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         dtFreeNavMesh(mesh);
-        error = "the navmesh tile could not be set up";
-        return nullptr;
+        return Failure(std::string("the navmesh tile could not be set up"));
     }
     return mesh;
 }
 
 } // namespace
 
-std::unique_ptr<NavMesh> NavMeshBuilder::Build(const std::vector<NavBox>& grounds, const std::vector<NavBox>& obstacles,
-                                               const NavigationSettings& settings, std::string& error) {
-    error.clear();
+Result<std::unique_ptr<NavMesh>, std::string> NavMeshBuilder::Build(const std::vector<NavBox>& grounds,
+                                                                    const std::vector<NavBox>& obstacles,
+                                                                    const NavigationSettings& settings) {
     if (grounds.empty()) {
-        return nullptr;
+        return std::unique_ptr<NavMesh>();
     }
     rcContext context(false);
     const rcConfig config = MakeConfig(grounds, settings);
@@ -316,23 +314,21 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const std::vector<NavBox>& ground
     solid.reset();
     PolyMesh polygons = compact ? Polygons(context, config, *compact) : nullptr;
     if (!polygons) {
-        error = "voxelising the ground failed";
-        return nullptr;
+        return Failure(std::string("voxelising the ground failed"));
     }
     if (polygons->npolys == 0) {
-        return nullptr;
+        return std::unique_ptr<NavMesh>();
     }
     compact.reset();
-    dtNavMesh* mesh = CreateTile(config, settings, *polygons, error);
-    if (mesh == nullptr) {
-        return nullptr;
+    Result<dtNavMesh*, std::string> tile = CreateTile(config, settings, *polygons);
+    if (!tile) {
+        return Failure(std::move(tile).Error());
     }
-    auto result = std::make_unique<NavMesh>(mesh, polygons->npolys, settings.maxSearchNodes);
-    if (!result->IsValid()) {
-        error = "the navmesh query could not be set up";
-        return nullptr;
+    auto mesh = std::make_unique<NavMesh>(*tile, polygons->npolys, settings.maxSearchNodes);
+    if (!mesh->IsValid()) {
+        return Failure(std::string("the navmesh query could not be set up"));
     }
-    return result;
+    return mesh;
 }
 
 } // namespace engine

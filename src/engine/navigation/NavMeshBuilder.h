@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/navigation/NavBox.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSettings.h"
@@ -15,10 +16,10 @@ namespace engine {
 // footprints out, erode by the agent radius, regions, contours, polygons.
 class NavMeshBuilder {
 public:
-    // Null when there is nothing walkable (no ground, or ground too small to keep
-    // after erosion), and also when a stage fails, which sets `error`.
-    static std::unique_ptr<NavMesh> Build(const std::vector<NavBox>& grounds, const std::vector<NavBox>& obstacles,
-                                          const NavigationSettings& settings, std::string& error);
+    // A null mesh when there is nothing walkable (no ground, or ground too small
+    // to keep after erosion); an error when a stage fails.
+    static Result<std::unique_ptr<NavMesh>, std::string>
+    Build(const std::vector<NavBox>& grounds, const std::vector<NavBox>& obstacles, const NavigationSettings& settings);
 };
 
 } // namespace engine

@@ -82,13 +82,14 @@ void Navigation::Rebuild() {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    std::string error;
-    _mesh = NavMeshBuilder::Build(markers.grounds, markers.obstacles, _settings, error);
+    Result<std::unique_ptr<NavMesh>, std::string> built =
+        NavMeshBuilder::Build(markers.grounds, markers.obstacles, _settings);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    if (!error.empty()) {
-        Log::EngineError("Navmesh not built: " + error);
+    if (!built) {
+        Log::EngineError("Navmesh not built: " + built.Error());
         return;
     }
+    _mesh = std::move(built).Value();
     LogBuilt(_settings.cellSize, PolygonCount(), elapsed.count());
     if (!_mesh) {
         return;

@@ -26,7 +26,8 @@ void Body::OnCreate() {
 
 void Body::OnDestroy() {
     if (_world != nullptr) {
-        _world->RemoveBody(*this, true);
+        // An object going as a whole takes its colliders along: they need no new body.
+        _world->RemoveBody(*this, !Owner().IsDestroying());
         _world = nullptr;
     }
 }

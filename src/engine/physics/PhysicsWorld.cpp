@@ -264,22 +264,29 @@ Event<Collider&>& StreamOf(TriggerStreams& streams, TriggerPairs::Kind kind) {
 
 using namespace bullet_glue;
 
+// The pools of manifolds and algorithms, megabytes that a fresh world would
+// allocate and clear again at every scene unload: one set for the engine's life.
+struct PhysicsWorld::Pools {
+    btDefaultCollisionConfiguration configuration;
+};
+
 struct PhysicsWorld::Bullet {
     LayerMatrix layers;
-    btDefaultCollisionConfiguration configuration;
-    FilteringDispatcher dispatcher{configuration, layers};
+    FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    btCollisionWorld world;
     PairFilter filter{layers};
 
-    Bullet() {
+    explicit Bullet(btDefaultCollisionConfiguration& configuration)
+        : dispatcher(configuration, layers), world(&dispatcher, &broadphase, &configuration) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Only the colliders that moved get new bounds; the synchronisation does that.
         world.setForceUpdateAllAabbs(false);
     }
 };
 
-PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld()
+    : _pools(std::make_unique<Pools>()), _bullet(std::make_unique<Bullet>(_pools->configuration)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& entry : _entries) {
@@ -473,7 +480,7 @@ void PhysicsWorld::RebuildWorld(const std::function<bool(const Collider&)>& keep
         RemoveEveryPair removeAll;
         old->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &old->dispatcher);
     }
-    _bullet = std::make_unique<Bullet>();
+    _bullet = std::make_unique<Bullet>(_pools->configuration);
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = *_entries[slot];
         if (!keep(*entry.collider)) {

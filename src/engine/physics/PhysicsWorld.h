@@ -63,6 +63,7 @@ public:
 private:
     friend class Body;
     friend class Collider;
+    struct Pools;
     struct Bullet;
 
     void Add(Collider& collider);
@@ -102,6 +103,8 @@ private:
         int number;
     };
 
+    // Declared first, so the world that draws on them goes before them.
+    std::unique_ptr<Pools> _pools;
     std::unique_ptr<Bullet> _bullet;
     std::vector<std::unique_ptr<Entry>> _entries; // by slot, beside _watch
     std::vector<Watch> _watch;

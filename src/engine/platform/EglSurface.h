@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/platform/RenderSurface.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace engine {
 // window, no surface; everything is drawn into framebuffer objects.
 class EglSurface final : public RenderSurface {
 public:
-    static std::unique_ptr<EglSurface> Open(std::string& error);
+    static Result<std::unique_ptr<EglSurface>, std::string> Open();
     ~EglSurface() override;
     EglSurface(const EglSurface&) = delete;
     EglSurface& operator=(const EglSurface&) = delete;

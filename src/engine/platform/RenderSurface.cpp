@@ -5,21 +5,24 @@
 
 namespace engine {
 
-std::unique_ptr<RenderSurface> RenderSurface::OpenWindow(const WindowRequest& request, std::string& error) {
-    return SdlWindow::Open(request, nullptr, false, error);
+Result<std::unique_ptr<RenderSurface>, std::string> RenderSurface::OpenWindow(const WindowRequest& request) {
+    auto window = SdlWindow::Open(request, nullptr, false);
+    if (!window) {
+        return Failure(std::move(window).Error());
+    }
+    return std::move(window).Value();
 }
 
-std::unique_ptr<RenderSurface> RenderSurface::OpenOffscreen(std::string& error) {
-    std::string windowError;
-    if (auto window = SdlWindow::Open(WindowRequest{}, "offscreen", true, windowError)) {
-        return window;
+Result<std::unique_ptr<RenderSurface>, std::string> RenderSurface::OpenOffscreen() {
+    auto window = SdlWindow::Open(WindowRequest{}, "offscreen", true);
+    if (window) {
+        return std::move(window).Value();
     }
-    std::string eglError;
-    if (auto surface = EglSurface::Open(eglError)) {
-        return surface;
+    auto surface = EglSurface::Open();
+    if (surface) {
+        return std::move(surface).Value();
     }
-    error = "no offscreen context: " + windowError + "; " + eglError;
-    return nullptr;
+    return Failure("no offscreen context: " + window.Error() + "; " + surface.Error());
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/platform/WindowEvent.h"
 
 #include <memory>
@@ -24,12 +25,12 @@ class RenderSurface {
 public:
     virtual ~RenderSurface() = default;
 
-    // A resizable window; null with `error` naming what was asked for and why it failed.
-    static std::unique_ptr<RenderSurface> OpenWindow(const WindowRequest& request, std::string& error);
+    // A resizable window, or an error naming what was asked for and why it failed.
+    static Result<std::unique_ptr<RenderSurface>, std::string> OpenWindow(const WindowRequest& request);
     // No window: the window library's offscreen driver with a hidden window, or,
-    // when that gives no context, an EGL surfaceless context. Null with `error`
-    // naming both attempts.
-    static std::unique_ptr<RenderSurface> OpenOffscreen(std::string& error);
+    // when that gives no context, an EGL surfaceless context. The error names both
+    // attempts.
+    static Result<std::unique_ptr<RenderSurface>, std::string> OpenOffscreen();
 
     // Makes this surface's context the one GL calls go to (a process may hold
     // more than one, as tests do).

@@ -1,8 +1,7 @@
 #include "engine/platform/SdlRumble.h"
 
 #include "engine/base/Haptics.h"
-
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 
@@ -17,36 +16,35 @@ constexpr Uint32 FailureMilliseconds = 120;
 
 } // namespace
 
-std::unique_ptr<SdlRumble> SdlRumble::OpenFirst() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
+std::unique_ptr<SdlRumble> SdlRumble::OpenFirst(const SdlLibrary& sdl) {
+    if (sdl.InitSubSystem(SDL_INIT_HAPTIC) != 0) {
         return nullptr;
     }
-    for (int index = 0; index < SDL_NumHaptics(); ++index) {
-        SDL_Haptic* device = SDL_HapticOpen(index);
+    for (int index = 0; index < sdl.NumHaptics(); ++index) {
+        SDL_Haptic* device = sdl.HapticOpen(index);
         if (device == nullptr) {
             continue;
         }
-        if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
-            return std::unique_ptr<SdlRumble>(new SdlRumble(device));
+        if (sdl.HapticRumbleSupported(device) == SDL_TRUE && sdl.HapticRumbleInit(device) == 0) {
+            return std::unique_ptr<SdlRumble>(new SdlRumble(sdl, device));
         }
-        SDL_HapticClose(device);
+        sdl.HapticClose(device);
     }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    sdl.QuitSubSystem(SDL_INIT_HAPTIC);
     return nullptr;
 }
 
-SdlRumble::SdlRumble(SDL_Haptic* device) : _device(device) {
-    Haptics::SetBackend([device](HapticKind kind) {
+SdlRumble::SdlRumble(const SdlLibrary& sdl, SDL_Haptic* device) : _sdl(sdl), _device(device) {
+    Haptics::SetBackend([play = sdl.HapticRumblePlay, device](HapticKind kind) {
         const bool success = kind == HapticKind::SUCCESS;
-        SDL_HapticRumblePlay(device, success ? SuccessStrength : FailureStrength,
-                             success ? SuccessMilliseconds : FailureMilliseconds);
+        play(device, success ? SuccessStrength : FailureStrength, success ? SuccessMilliseconds : FailureMilliseconds);
     });
 }
 
 SdlRumble::~SdlRumble() {
     Haptics::SetBackend({});
-    SDL_HapticClose(_device);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    _sdl.HapticClose(_device);
+    _sdl.QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/SdlWindow.h"
 
-#include <SDL2/SDL.h>
+#include "engine/platform/SdlLibrary.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -22,11 +23,11 @@ std::string LowerCase(std::string text) {
 }
 
 // The logical portrait screen, scaled down (never up) to fit the usable desktop.
-void FitToDesktop(int& width, int& height) {
+void FitToDesktop(const SdlLibrary& sdl, int& width, int& height) {
     SDL_Rect usable{0, 0, LogicalWidth, LogicalHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if (sdl.GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        if (sdl.GetDesktopDisplayMode(0, &mode) == 0) {
             usable.w = mode.w;
             usable.h = mode.h;
         }
@@ -43,73 +44,80 @@ std::string SizeText(int width, int height) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, const char* driver, bool hidden,
-                                           std::string& error) {
+Result<std::unique_ptr<SdlWindow>, std::string> SdlWindow::Open(const WindowRequest& request, const char* driver,
+                                                                bool hidden) {
+    std::string error;
+    const SdlLibrary* library = SdlLibrary::Load(error);
+    if (library == nullptr) {
+        return Failure("cannot start the window system: " + error);
+    }
+    const SdlLibrary& sdl = *library;
     if (driver != nullptr) {
         // Over the environment too: a headless run must not open a window on a
         // desktop that happens to be there.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start the window system: ") + SDL_GetError();
-        return nullptr;
+    if (sdl.Init(SDL_INIT_VIDEO) != 0) {
+        return Failure(std::string("cannot start the window system: ") + sdl.GetError());
     }
     int width = request.width;
     int height = request.height;
     if (width <= 0 || height <= 0) {
-        FitToDesktop(width, height);
+        FitToDesktop(sdl, width, height);
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl.GlSetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl.GlSetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl.GlSetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    sdl.GlSetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Frames are drawn into a framebuffer of our own; the window only receives a blit.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    sdl.GlSetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    sdl.GlSetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     const std::string what = "an OpenGL 3.3 core context for a " + SizeText(width, height) + " window (" +
-                             (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no driver") + ")";
+                             (sdl.GetCurrentVideoDriver() ? sdl.GetCurrentVideoDriver() : "no driver") + ")";
     SDL_Window* window =
-        SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        sdl.CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window == nullptr) {
-        error = "cannot create " + what + ": " + SDL_GetError();
-        SDL_Quit();
-        return nullptr;
+        // The text before the clean-up, which may reset the library's last error.
+        Failure failure("cannot create " + what + ": " + sdl.GetError());
+        sdl.Quit();
+        return failure;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = sdl.GlCreateContext(window);
     if (context == nullptr) {
-        error = "cannot create " + what + ": " + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return nullptr;
+        Failure failure("cannot create " + what + ": " + sdl.GetError());
+        sdl.DestroyWindow(window);
+        sdl.Quit();
+        return failure;
     }
-    SDL_GL_MakeCurrent(window, context);
-    if (!hidden && request.vsync && SDL_GL_SetSwapInterval(-1) != 0) {
+    sdl.GlMakeCurrent(window, context);
+    if (!hidden && request.vsync && sdl.GlSetSwapInterval(-1) != 0) {
         // Adaptive sync is not everywhere; plain vsync then, and if that fails too, none.
-        SDL_GL_SetSwapInterval(1);
+        sdl.GlSetSwapInterval(1);
     } else if (hidden || !request.vsync) {
-        SDL_GL_SetSwapInterval(0);
+        sdl.GlSetSwapInterval(0);
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, hidden));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(sdl, window, context, hidden));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, void* context, bool hidden)
-    : _window(window), _context(context), _hidden(hidden), _rumble(hidden ? nullptr : SdlRumble::OpenFirst()) {}
+SdlWindow::SdlWindow(const SdlLibrary& sdl, SDL_Window* window, void* context, bool hidden)
+    : _sdl(sdl), _window(window), _context(context), _hidden(hidden),
+      _rumble(hidden ? nullptr : SdlRumble::OpenFirst(sdl)) {}
 
 SdlWindow::~SdlWindow() {
     _rumble.reset();
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-    SDL_DestroyWindow(_window);
-    SDL_Quit();
+    _sdl.GlDeleteContext(static_cast<SDL_GLContext>(_context));
+    _sdl.DestroyWindow(_window);
+    _sdl.Quit();
 }
 
 void SdlWindow::MakeCurrent() {
     // The library skips the call when it believes the context is still current,
     // which it is not once another library (EGL, say) made its own current.
-    SDL_GL_MakeCurrent(_window, nullptr);
-    SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
+    _sdl.GlMakeCurrent(_window, nullptr);
+    _sdl.GlMakeCurrent(_window, static_cast<SDL_GLContext>(_context));
 }
 
 int SdlWindow::DrawableWidth() const {
@@ -118,7 +126,7 @@ int SdlWindow::DrawableWidth() const {
     }
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
+    _sdl.GlGetDrawableSize(_window, &width, &height);
     return width;
 }
 
@@ -128,18 +136,18 @@ int SdlWindow::DrawableHeight() const {
     }
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
+    _sdl.GlGetDrawableSize(_window, &width, &height);
     return height;
 }
 
 void SdlWindow::Present() {
     if (!_hidden) {
-        SDL_GL_SwapWindow(_window);
+        _sdl.GlSwapWindow(_window);
     }
 }
 
 void SdlWindow::PointSize(int& width, int& height) const {
-    SDL_GetWindowSize(_window, &width, &height);
+    _sdl.GetWindowSize(_window, &width, &height);
     width = std::max(width, 1);
     height = std::max(height, 1);
 }
@@ -160,7 +168,7 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
                 static_cast<float>(y) / static_cast<float>(height));
     };
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (_sdl.PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
             events.push_back(WindowEvent{WindowEvent::Kind::QUIT, 0.0f, 0.0f, {}, {}});
@@ -207,7 +215,7 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
             if (event.key.repeat == 0) {
                 WindowEvent key;
                 key.kind = event.type == SDL_KEYDOWN ? WindowEvent::Kind::KEY_DOWN : WindowEvent::Kind::KEY_UP;
-                key.key = LowerCase(SDL_GetKeyName(event.key.keysym.sym));
+                key.key = LowerCase(_sdl.GetKeyName(event.key.keysym.sym));
                 events.push_back(std::move(key));
             }
             break;
@@ -232,7 +240,7 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
 }
 
 std::string SdlWindow::Description() const {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = _sdl.GetCurrentVideoDriver();
     return std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + (driver ? driver : "?") +
            (_hidden ? ", hidden window)" : " window)");

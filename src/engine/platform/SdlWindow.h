@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/platform/RenderSurface.h"
 #include "engine/platform/SdlRumble.h"
 
@@ -12,15 +13,17 @@ struct SDL_Window;
 
 namespace engine {
 
+struct SdlLibrary;
+
 // A window of the window library with its GL context; the only code besides
 // EglSurface that talks to a windowing system. Hidden windows serve the
 // library's offscreen driver.
 class SdlWindow final : public RenderSurface {
 public:
     // Starts the library's video with `driver` (null: its own choice) and opens
-    // the window; null with `error` set. The library is shut down again on failure.
-    static std::unique_ptr<SdlWindow> Open(const WindowRequest& request, const char* driver, bool hidden,
-                                           std::string& error);
+    // the window, or says why it could not. The library is shut down again on failure.
+    static Result<std::unique_ptr<SdlWindow>, std::string> Open(const WindowRequest& request, const char* driver,
+                                                                bool hidden);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -34,11 +37,12 @@ public:
     std::string Description() const override;
 
 private:
-    SdlWindow(SDL_Window* window, void* context, bool hidden);
+    SdlWindow(const SdlLibrary& sdl, SDL_Window* window, void* context, bool hidden);
 
     // The window's size in its own points (mouse coordinates use these).
     void PointSize(int& width, int& height) const;
 
+    const SdlLibrary& _sdl;
     SDL_Window* _window;
     void* _context;
     bool _hidden;

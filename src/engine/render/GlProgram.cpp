@@ -16,16 +16,17 @@ std::string ShaderLog(GLuint shader) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+Result<GLuint, std::string> Compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + ShaderLog(shader);
+        Failure failure(std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                        " shader: " + ShaderLog(shader));
         glDeleteShader(shader);
-        return 0;
+        return failure;
     }
     return shader;
 }
@@ -38,16 +39,18 @@ GlProgram::~GlProgram() {
     }
 }
 
-bool GlProgram::Create(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vertex == 0) {
-        return false;
+Result<void, std::string> GlProgram::Create(const char* vertexSource, const char* fragmentSource) {
+    Result<GLuint, std::string> compiledVertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    if (!compiledVertex) {
+        return Failure(std::move(compiledVertex).Error());
     }
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (fragment == 0) {
+    const GLuint vertex = *compiledVertex;
+    Result<GLuint, std::string> compiledFragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!compiledFragment) {
         glDeleteShader(vertex);
-        return false;
+        return Failure(std::move(compiledFragment).Error());
     }
+    const GLuint fragment = *compiledFragment;
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);
@@ -61,12 +64,11 @@ bool GlProgram::Create(const char* vertexSource, const char* fragmentSource, std
         glGetProgramiv(_program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
         glGetProgramInfoLog(_program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        error = std::string("shader link: ") + text.data();
         glDeleteProgram(_program);
         _program = 0;
-        return false;
+        return Failure(std::string("shader link: ") + text.data());
     }
-    return true;
+    return {};
 }
 
 void GlProgram::Use() const {

@@ -75,9 +75,9 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &_instanceBuffer);
 }
 
-bool MeshPass::Create(std::string& error) {
-    if (!_program.Create(VertexShader, FragmentShader, error)) {
-        return false;
+Result<void, std::string> MeshPass::Create() {
+    if (Result<void, std::string> built = _program.Create(VertexShader, FragmentShader); !built) {
+        return built;
     }
     _viewProjectionLocation = _program.Uniform("uViewProjection");
     _lightDirectionLocation = _program.Uniform("uLightDirection");
@@ -88,7 +88,7 @@ bool MeshPass::Create(std::string& error) {
     for (std::size_t i = 0; i < _meshes.size(); ++i) {
         Upload(_meshes[i], static_cast<ShapePrimitive>(i));
     }
-    return true;
+    return {};
 }
 
 void MeshPass::Upload(GpuMesh& mesh, ShapePrimitive primitive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/GlProgram.h"
@@ -29,8 +30,8 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    // Needs a current context; false with `error` when the shaders do not build.
-    bool Create(std::string& error);
+    // Needs a current context; fails with the build log when the shaders do not build.
+    Result<void, std::string> Create();
     void Draw(const WorldDrawList& list, const Matrix4x4& viewProjection, const Lighting& lighting);
 
 private:

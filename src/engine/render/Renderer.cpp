@@ -55,38 +55,36 @@ Lighting SceneLighting() {
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(RenderSurface& surface, Schedule schedule, std::string& error) {
+Result<std::unique_ptr<Renderer>, std::string> Renderer::Create(RenderSurface& surface, Schedule schedule) {
     std::unique_ptr<Renderer> renderer(new Renderer(surface, schedule));
-    if (!renderer->Initialise(error)) {
-        return nullptr;
+    if (Result<void, std::string> initialised = renderer->Initialise(); !initialised) {
+        return Failure(std::move(initialised).Error());
     }
     return renderer;
 }
 
 Renderer::Renderer(RenderSurface& surface, Schedule schedule) : _surface(surface), _schedule(schedule) {}
 
-bool Renderer::Initialise(std::string& error) {
+Result<void, std::string> Renderer::Initialise() {
     _surface.MakeCurrent();
     if (epoxy_gl_version() < 33) {
-        error = "the renderer needs OpenGL 3.3, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
-        return false;
+        return Failure("the renderer needs OpenGL 3.3, the context offers " + std::to_string(epoxy_gl_version() / 10) +
+                       "." + std::to_string(epoxy_gl_version() % 10));
     }
     _target = std::make_unique<FrameTarget>(Screen::Width(), Screen::Height());
     if (!_target->Complete()) {
-        error = "cannot make a " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) +
-                " framebuffer to draw into";
-        return false;
+        return Failure("cannot make a " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) +
+                       " framebuffer to draw into");
     }
     _meshes = std::make_unique<MeshPass>();
-    if (!_meshes->Create(error)) {
-        return false;
+    if (Result<void, std::string> created = _meshes->Create(); !created) {
+        return created;
     }
     _world = std::make_unique<WorldDrawList>();
     _gui = std::make_unique<ImGuiLayer>(NESTWILD_FONT_FILE, true);
     _ui = std::make_unique<UiPainter>(_gui->Fonts());
     Screenshot::SetTaker(this);
-    return true;
+    return {};
 }
 
 Renderer::~Renderer() {

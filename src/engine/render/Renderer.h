@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Result.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Screenshot.h"
@@ -34,9 +35,9 @@ class Renderer final : public EngineSystem, public ScreenshotTaker {
 public:
     enum class Schedule { EVERY_FRAME, FRAMES_WITH_CAPTURES };
 
-    // Needs `surface`'s context current; null with `error` set when the GL objects
+    // Needs `surface`'s context current; fails with the reason when the GL objects
     // cannot be made. The surface outlives the renderer.
-    static std::unique_ptr<Renderer> Create(RenderSurface& surface, Schedule schedule, std::string& error);
+    static Result<std::unique_ptr<Renderer>, std::string> Create(RenderSurface& surface, Schedule schedule);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -59,7 +60,7 @@ public:
 
 private:
     Renderer(RenderSurface& surface, Schedule schedule);
-    bool Initialise(std::string& error);
+    Result<void, std::string> Initialise();
     void DrawWorld();
     void DrawUi();
     void TakeCaptures();

@@ -4,6 +4,8 @@
 #include "machines/Machine.h"
 #include "machines/MachineActivator.h"
 #include "machines/StartMoney.h"
+#include "park/EggStorage.h"
+#include "park/PaddockSaver.h"
 #include "services/GameVariables.h"
 #include "services/SaveableVariable.h"
 
@@ -19,6 +21,8 @@ namespace {
 using machines::Machine;
 using machines::MachineActivator;
 using machines::StartMoney;
+using park::EggStorage;
+using park::PaddockSaver;
 using services::GameVariables;
 using services::SaveableVariable;
 
@@ -58,6 +62,13 @@ std::vector<std::string> KeysOf(const engine::BuildPlan& plan, const engine::Obj
     }
     if (type == typeid(StartMoney)) {
         return {std::string(StartMoney::IsStartMoneyCollectedSaveKey)};
+    }
+    // The egg counts and the paddock levels are stored under their object's name.
+    if (type == typeid(EggStorage)) {
+        return {object.name};
+    }
+    if (type == typeid(PaddockSaver)) {
+        return {object.name + FieldOr(component, "_suffix", std::string())};
     }
     return {};
 }

@@ -17,10 +17,10 @@ namespace nestwild::boot {
 
 // Every key the game keeps in the preferences store, with what owns it: the
 // game-wide counters, and whatever the objects of a scene compose from their
-// names (machines, paid sums, saveable variables, the start pile). Two owners of
-// one key would overwrite each other's saves without a word, so a second claim
-// is a load error naming both. Keys of an old save that nobody claims are none
-// of its business: they stay in the store.
+// names (machines, paid sums, saveable variables, the start pile, egg storages,
+// paddock levels). Two owners of one key would overwrite each other's saves
+// without a word, so a second claim is a load error naming both. Keys of an old
+// save that nobody claims are none of its business: they stay in the store.
 class StoredKeyRegistry {
 public:
     // The game-wide counters are claimed from the start.

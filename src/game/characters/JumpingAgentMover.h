@@ -1,15 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/events/Event.h"
-#include "engine/math/Vector3.h"
-#include "engine/routines/Routine.h"
+#include "characters/AgentMoverBase.h"
 
-namespace engine {
-class NavAgent;
-class Transform;
-} // namespace engine
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
 
 namespace nestwild::characters {
 
@@ -17,7 +11,7 @@ namespace nestwild::characters {
 // jump away and the return the agent is disabled, and every query and stop
 // answers as for a character standing still instead of touching the agent;
 // steering or walking somewhere brings the agent back at once.
-class JumpingAgentMover : public engine::Component {
+class JumpingAgentMover : public AgentMoverBase {
 public:
     // Raised with the jump target once the agent is off; the subscriber shows the jump.
     engine::Event<engine::Ref<engine::Transform>> JumpToEvent{"JumpToEvent"};
@@ -27,11 +21,6 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
     void OnCreate() override;
     void OnStart() override;
-
-    float MaxSpeed() const;
-    void SetMaxSpeed(float speed);
-    int Priority() const;
-    void SetPriority(int priority);
 
     // Zero while the agent is off; otherwise the recent direction step or the path velocity.
     engine::Vector3 CurrentVelocity() const;
@@ -46,7 +35,6 @@ public:
     void JumpBack();
 
 private:
-    static constexpr int DirectionStepFrames = 2;
     static constexpr float MoveEndSlack = 0.2f;
     // Long enough for the landing the subscriber of JumpBackEvent shows.
     static constexpr float JumpBackSeconds = 0.8f;
@@ -54,11 +42,6 @@ private:
     bool IsAgentDisabled() const;
     void EnableAgent();
     engine::Routine JumpBackRoutine();
-
-    engine::Ref<engine::NavAgent> _agent;
-    engine::Transform* _transform = nullptr;
-    engine::Vector3 _dirVelocity{0.0f};
-    int _moveToDirStage = 0;
 };
 
 } // namespace nestwild::characters

@@ -1,6 +1,7 @@
 #include "characters/PlayerMove.h"
 
 #include "characters/AgentMover.h"
+#include "services/InputService.h"
 #include "services/StateChanger.h"
 
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Joystick.h"
 
@@ -54,7 +56,8 @@ void PlayerMove::SteeringStep() {
     if (!_isActive) {
         return;
     }
-    const engine::Vector3 direction = CameraRelative(_stick->Horizontal(), _stick->Vertical());
+    const engine::Vector2 stick = services::InputService::StickAxis();
+    const engine::Vector3 direction = CameraRelative(stick.x, stick.y);
     _agentMover->Move(direction);
     MoveEvent.Raise(direction);
 }

@@ -2,8 +2,11 @@
 
 #include "services/ISaveLoadService.h"
 
+#include "engine/base/Log.h"
+
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace nestwild::services {
 
@@ -99,7 +102,12 @@ int GameVariables::Load(std::string_view saveKey, int defaultValue) {
     // A counter is never negative; a negative stored value (a damaged or hand-edited
     // store) reads as 0 rather than stopping the game at start-up.
     const int stored = _saveLoadService.LoadInt(saveKey, defaultValue);
-    return stored < 0 ? 0 : stored;
+    if (stored < 0) {
+        engine::Log::Error("Stored '" + std::string(saveKey) + "' holds " + std::to_string(stored) +
+                           ", below zero; reading it as 0");
+        return 0;
+    }
+    return stored;
 }
 
 } // namespace nestwild::services

@@ -9,7 +9,7 @@ bool InputService::IsAttackButtonUp() const {
     return engine::Input::GetButtonUp(FireButton);
 }
 
-engine::Vector2 InputService::VirtualAxis() {
+engine::Vector2 InputService::StickAxis() {
     const engine::InputState& state = engine::Input::State();
     return {state.VirtualAxis(Horizontal), state.VirtualAxis(Vertical)};
 }

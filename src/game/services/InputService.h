@@ -14,9 +14,9 @@ public:
 
     bool IsAttackButtonUp() const override;
 
-protected:
-    // The virtual-input axes alone, as the on-screen joystick sets them.
-    static engine::Vector2 VirtualAxis();
+    // The virtual-input axes alone, where the on-screen joystick publishes its
+    // value: the one place anything reads the stick from.
+    static engine::Vector2 StickAxis();
 };
 
 } // namespace nestwild::services

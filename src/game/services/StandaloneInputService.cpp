@@ -20,7 +20,7 @@ float KeyPair(engine::Key positive, engine::Key positiveAlternative, engine::Key
 } // namespace
 
 engine::Vector2 StandaloneInputService::Axis() const {
-    const engine::Vector2 virtualAxis = VirtualAxis();
+    const engine::Vector2 virtualAxis = StickAxis();
     const float squaredLength = virtualAxis.x * virtualAxis.x + virtualAxis.y * virtualAxis.y;
     if (squaredLength >= VectorEqualityTolerance) {
         return virtualAxis;

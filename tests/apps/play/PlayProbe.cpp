@@ -332,29 +332,29 @@ int main(int argc, char** argv) {
     engine::MemoryPreferencesStore store;
     engine::App::SetPreferences(&store);
 
-    std::string error;
     engine::WindowRequest request;
     request.width = WindowWidth;
     request.height = WindowHeight;
     request.vsync = false;
-    std::unique_ptr<engine::RenderSurface> window = engine::RenderSurface::OpenWindow(request, error);
-    if (!window) {
-        std::cout << "FAILED: no window: " << error << "\n";
+    auto opened = engine::RenderSurface::OpenWindow(request);
+    if (!opened) {
+        std::cout << "FAILED: no window: " << opened.Error() << "\n";
         return 1;
     }
+    std::unique_ptr<engine::RenderSurface> window = std::move(opened).Value();
     std::cout << "surface " << window->Description() << "\n";
     int status = 0;
     {
         engine::Engine engine;
         Options options;
         GameSetup setup(engine, options);
-        auto created = engine::Renderer::Create(*window, engine::Renderer::Schedule::EVERY_FRAME, error);
+        auto created = engine::Renderer::Create(*window, engine::Renderer::Schedule::EVERY_FRAME);
         if (!created) {
-            std::cout << "FAILED: no renderer: " << error << "\n";
+            std::cout << "FAILED: no renderer: " << created.Error() << "\n";
             return 1;
         }
-        engine::Renderer& renderer = *created;
-        engine.AddSystem(std::move(created));
+        engine::Renderer& renderer = **created;
+        engine.AddSystem(std::move(created).Value());
         engine::WindowInput& input = engine.FindSystem<engine::InputSystem>()->AddSource<engine::WindowInput>();
         status = Play(engine, setup, *window, renderer, input, out);
         engine.Quit();

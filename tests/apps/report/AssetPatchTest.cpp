@@ -30,8 +30,8 @@ class AssetPatchCases : public testing::TestWithParam<PatchCase> {};
 
 TEST_P(AssetPatchCases, AppliesEveryOperationInOrder) {
     json document = Prices;
-    std::string error;
-    ASSERT_TRUE(AssetPatch::Apply(GetParam().patch, document, error)) << error;
+    engine::Result<void, std::string> applied = AssetPatch::Apply(GetParam().patch, document);
+    ASSERT_TRUE(applied) << applied.Error();
     EXPECT_EQ(document, GetParam().expected);
 }
 
@@ -69,8 +69,9 @@ TEST(AssetPatchTest, AFailedOperationIsNamedWithItsPlaceAndPath) {
     };
     for (const Case& c : cases) {
         json document = Prices;
-        std::string error;
-        EXPECT_FALSE(AssetPatch::Apply(json::parse(c.patch), document, error)) << c.patch;
+        engine::Result<void, std::string> applied = AssetPatch::Apply(json::parse(c.patch), document);
+        ASSERT_FALSE(applied) << c.patch;
+        const std::string& error = applied.Error();
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     }
@@ -99,15 +100,16 @@ protected:
 };
 
 TEST_F(AssetTreeTest, APatchedCopyHasTheChangedScenesAndTemplatesAndTheRestAsItWas) {
-    json tree;
-    std::string error;
-    ASSERT_TRUE(AssetTree::Read(_root / "assets", tree, error)) << error;
+    engine::Result<json, std::string> tree = AssetTree::Read(_root / "assets");
+    ASSERT_TRUE(tree) << tree.Error();
     const json patch = json::parse(R"([
         {"op": "replace", "path": "/templates/Items/MoneyItem.json/components/0/Cost", "value": 7},
         {"op": "replace", "path": "/scenes/GameScene.json/objects/0/name", "value": "Gate"},
         {"op": "remove", "path": "/templates/Items/Old.json"}])");
-    ASSERT_TRUE(AssetPatch::Apply(patch, tree, error)) << error;
-    ASSERT_TRUE(AssetTree::WriteCopy(tree, _root / "assets", _root / "patched", error)) << error;
+    engine::Result<void, std::string> applied = AssetPatch::Apply(patch, *tree);
+    ASSERT_TRUE(applied) << applied.Error();
+    engine::Result<void, std::string> written = AssetTree::WriteCopy(*tree, _root / "assets", _root / "patched");
+    ASSERT_TRUE(written) << written.Error();
 
     EXPECT_EQ(Read(_root / "patched/templates/Items/MoneyItem.json")["components"][0]["Cost"], 7);
     EXPECT_EQ(Read(_root / "patched/scenes/GameScene.json")["objects"][0]["name"], "Gate");
@@ -118,32 +120,31 @@ TEST_F(AssetTreeTest, APatchedCopyHasTheChangedScenesAndTemplatesAndTheRestAsItW
 }
 
 TEST_F(AssetTreeTest, AnAddedFileNameCannotLeadOutOfTheCopy) {
-    json tree;
-    std::string error;
-    ASSERT_TRUE(AssetTree::Read(_root / "assets", tree, error)) << error;
+    engine::Result<json, std::string> tree = AssetTree::Read(_root / "assets");
+    ASSERT_TRUE(tree) << tree.Error();
     const json patch = json::parse(R"([{"op": "add", "path": "/templates/..~1..~1escaped.json", "value": {}}])");
-    ASSERT_TRUE(AssetPatch::Apply(patch, tree, error)) << error;
-    EXPECT_FALSE(AssetTree::WriteCopy(tree, _root / "assets", _root / "patched", error));
-    EXPECT_NE(error.find("not a file name"), std::string::npos) << error;
+    engine::Result<void, std::string> applied = AssetPatch::Apply(patch, *tree);
+    ASSERT_TRUE(applied) << applied.Error();
+    engine::Result<void, std::string> written = AssetTree::WriteCopy(*tree, _root / "assets", _root / "patched");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().find("not a file name"), std::string::npos) << written.Error();
     EXPECT_FALSE(fs::exists(_root / "escaped.json"));
 }
 
 TEST_F(AssetTreeTest, APatchFileThatIsNotAListOfOperationsIsRefusedNamingTheFile) {
     for (const char* text : {"{ not json", R"({"op": "remove", "path": "/x"})"}) {
         Write(_root / "patch.json", text);
-        json patch;
-        std::string error;
-        EXPECT_FALSE(AssetPatch::Read(_root / "patch.json", patch, error)) << text;
-        EXPECT_NE(error.find("patch.json: "), std::string::npos) << error;
+        engine::Result<json, std::string> patch = AssetPatch::Read(_root / "patch.json");
+        ASSERT_FALSE(patch) << text;
+        EXPECT_NE(patch.Error().find("patch.json: "), std::string::npos) << patch.Error();
     }
 }
 
 TEST_F(AssetTreeTest, AFileThatIsNotJsonIsNamedWhenTheTreeIsRead) {
     Write(_root / "assets/templates/Broken.json", "{ nope");
-    json tree;
-    std::string error;
-    EXPECT_FALSE(AssetTree::Read(_root / "assets", tree, error));
-    EXPECT_NE(error.find("Broken.json: not JSON"), std::string::npos) << error;
+    engine::Result<json, std::string> tree = AssetTree::Read(_root / "assets");
+    ASSERT_FALSE(tree);
+    EXPECT_NE(tree.Error().find("Broken.json: not JSON"), std::string::npos) << tree.Error();
 }
 
 } // namespace

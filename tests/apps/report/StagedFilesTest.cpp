@@ -36,13 +36,15 @@ protected:
 
 TEST_F(StagedFilesTest, FilesGetTheirNamesOnlyWhenCommitted) {
     StagedFiles files(_folder);
-    std::string error;
-    ASSERT_TRUE(files.Write("runs.csv", "new\n", error)) << error;
-    ASSERT_TRUE(files.Write("index.html", "<html>", error)) << error;
+    for (const auto& [name, contents] : {std::pair{"runs.csv", "new\n"}, std::pair{"index.html", "<html>"}}) {
+        engine::Result<void, std::string> written = files.Write(name, contents);
+        ASSERT_TRUE(written) << written.Error();
+    }
     EXPECT_EQ(Contents("runs.csv"), "from an earlier report\n");
     EXPECT_FALSE(fs::exists(_folder / "index.html"));
 
-    ASSERT_TRUE(files.Commit(error)) << error;
+    engine::Result<void, std::string> committed = files.Commit();
+    ASSERT_TRUE(committed) << committed.Error();
     EXPECT_EQ(Contents("runs.csv"), "new\n");
     EXPECT_EQ(Contents("index.html"), "<html>");
     EXPECT_EQ(FileCount(), 2u);
@@ -51,10 +53,11 @@ TEST_F(StagedFilesTest, FilesGetTheirNamesOnlyWhenCommitted) {
 TEST_F(StagedFilesTest, WhatWasNeverCommittedIsGoneAndTheOldFilesStay) {
     {
         StagedFiles files(_folder);
-        std::string error;
-        ASSERT_TRUE(files.Write("runs.csv", "half\n", error)) << error;
-        EXPECT_FALSE(files.Copy("uPlot.min.css", _folder / "no-such-file.css", error));
-        EXPECT_NE(error.find("uPlot.min.css"), std::string::npos) << error;
+        engine::Result<void, std::string> written = files.Write("runs.csv", "half\n");
+        ASSERT_TRUE(written) << written.Error();
+        engine::Result<void, std::string> copied = files.Copy("uPlot.min.css", _folder / "no-such-file.css");
+        ASSERT_FALSE(copied);
+        EXPECT_NE(copied.Error().find("uPlot.min.css"), std::string::npos) << copied.Error();
     }
     EXPECT_EQ(Contents("runs.csv"), "from an earlier report\n");
     EXPECT_EQ(FileCount(), 1u);

@@ -300,8 +300,8 @@ TEST_F(SqlitePreferencesStoreTest, ChangesAFailedFlushCouldNotWriteAreKeptAndWri
 
 struct StoredRow {
     std::string what;
-    // Type column, then the value as SQL.
-    int type;
+    // Type column, then the value, as SQL.
+    std::string type;
     std::string value;
     std::function<bool(PreferencesStore&)> readsTheDefault;
 };
@@ -310,24 +310,26 @@ struct StoredRow {
 // default with one line naming the key, however often it is read.
 TEST_F(SqlitePreferencesStoreTest, OutOfRangeOrWrongTypedValuesGiveTheDefaultWithOneWarning) {
     const StoredRow rows[] = {
-        {"integer past 32 bits", 0, "4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"integer below 32 bits", 0, "-4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"text under an integer", 0, "'ten'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"real under an integer", 0, "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"real read as an integer", 1, "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"text read as an integer", 2, "'7'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
-        {"real past the float range", 1, "1e300", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
-        {"text under a real", 1, "'x'", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
-        {"integer read as a text", 0, "3", [](PreferencesStore& s) { return s.GetString("k", "d") == "d"; }},
-        {"unknown type", 7, "3", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"integer past 32 bits", "0", "4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"integer below 32 bits", "0", "-4294967306", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"text under an integer", "0", "'ten'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real under an integer", "0", "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real read as an integer", "1", "2.5", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"text read as an integer", "2", "'7'", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real past the float range", "1", "1e300", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
+        {"text under a real", "1", "'x'", [](PreferencesStore& s) { return s.GetFloat("k", 0.5f) == 0.5f; }},
+        {"integer read as a text", "0", "3", [](PreferencesStore& s) { return s.GetString("k", "d") == "d"; }},
+        {"unknown type", "7", "3", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"text as the type", "'x'", "3", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
+        {"real as the type", "0.5", "3", [](PreferencesStore& s) { return s.GetInt("k", -1) == -1; }},
     };
     OpenExpectingSqlite(_path);
     for (const StoredRow& row : rows) {
         SCOPED_TRACE(row.what);
         {
             RawConnection editor(_path);
-            editor.Execute("INSERT OR REPLACE INTO preferences (key, type, value) VALUES ('k', " +
-                           std::to_string(row.type) + ", " + row.value + ")");
+            editor.Execute("INSERT OR REPLACE INTO preferences (key, type, value) VALUES ('k', " + row.type + ", " +
+                           row.value + ")");
         }
         auto store = OpenExpectingSqlite(_path);
         EXPECT_TRUE(row.readsTheDefault(*store));

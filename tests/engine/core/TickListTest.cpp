@@ -22,10 +22,10 @@ public:
     Ticker(Journal& journal, std::string label, int executionOrder = 0)
         : _journal(&journal), _label(std::move(label)), _executionOrder(executionOrder) {}
 
-    std::function<void()> duringPhysicsStep, duringUpdate, duringAfterUpdate;
+    std::function<void()> duringStart, duringPhysicsStep, duringUpdate, duringAfterUpdate;
 
     int ExecutionOrder() const override { return _executionOrder; }
-    void OnStart() override { Note("OnStart", nullptr); }
+    void OnStart() override { Note("OnStart", &duringStart); }
     void OnPhysicsStep() override { Note("OnPhysicsStep", &duringPhysicsStep); }
     void OnUpdate() override { Note("OnUpdate", &duringUpdate); }
     void OnAfterUpdate() override { Note("OnAfterUpdate", &duringAfterUpdate); }
@@ -99,6 +99,24 @@ TEST_P(TickPassScenarioTest, FollowsThePassRule) {
 }
 
 const TickScenario tickScenarios[] = {
+    // The start phase repeats until nothing is pending: what a start makes starts in the same phase.
+    {"AddedDuringStartStartsInTheSamePhase",
+     [](Engine& engine, Journal& j) {
+         Ticker& a = AddTicker(engine, j, "a");
+         a.duringStart = [&engine, &j] { AddTicker(engine, j, "b"); };
+         Frame(engine, j, "1");
+     },
+     {"--1", "a.OnStart", "b.OnStart", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate",
+      "a.OnAfterUpdate", "b.OnAfterUpdate"}},
+    // Destroyed while waiting for its start: it never starts nor ticks.
+    {"DestroyedDuringStartBeforeItsOwnNeverStarts",
+     [](Engine& engine, Journal& j) {
+         Ticker& a = AddTicker(engine, j, "a");
+         Ticker& b = AddTicker(engine, j, "b");
+         a.duringStart = [&b] { Destroy(b); };
+         Frame(engine, j, "1");
+     },
+     {"--1", "a.OnStart", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "b.OnDisable", "b.OnDestroy"}},
     // Objects made during the physics steps start in the second start phase, before the updates.
     {"AddedDuringPhysicsStepStartsBeforeTheUpdatesOfThatFrame",
      [](Engine& engine, Journal& j) {
@@ -137,6 +155,23 @@ const TickScenario tickScenarios[] = {
      },
      {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "b.OnDisable", "b.OnDestroy", "--2",
       "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate"}},
+    {"DestroyedDuringPhysicsStepGetsNoFurtherHook",
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         Ticker& b = StartedTicker(engine, j, "b");
+         a.duringPhysicsStep = [&b] { Destroy(b); };
+         Frame(engine, j, "1");
+     },
+     {"--1", "a.OnPhysicsStep", "a.OnUpdate", "a.OnAfterUpdate", "b.OnDisable", "b.OnDestroy"}},
+    {"DestroyedDuringAfterUpdateGetsNoFurtherHook",
+     [](Engine& engine, Journal& j) {
+         Ticker& a = StartedTicker(engine, j, "a");
+         Ticker& b = StartedTicker(engine, j, "b");
+         a.duringAfterUpdate = [&b] { Destroy(b); };
+         Frame(engine, j, "1");
+     },
+     {"--1", "a.OnPhysicsStep", "b.OnPhysicsStep", "a.OnUpdate", "b.OnUpdate", "a.OnAfterUpdate", "b.OnDisable",
+      "b.OnDestroy"}},
     {"DestroyedEarlierInThePassMissesTheLaterPasses",
      [](Engine& engine, Journal& j) {
          Ticker& a = StartedTicker(engine, j, "a");

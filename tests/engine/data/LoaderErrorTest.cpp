@@ -32,6 +32,9 @@ std::vector<BrokenFile> BrokenFiles() {
          "scenes/Broken.json: /objects/0/components/0/_nope: ItemsCollection has no field '_nope'"},
         {"unknown key of an object", R"({"objects": [{"name": "A", "colour": 1}]})",
          "scenes/Broken.json: /objects/0/colour: unknown key 'colour'"},
+        // The key's newline, written as an escape, must not split the error line.
+        {"newline inside an unknown key", R"({"objects": [{"name": "A", "col\nour": 1}]})",
+         R"(scenes/Broken.json: /objects/0/col\nour: unknown key 'col\nour')"},
         {"unknown method", R"({"objects": [{"name": "S", "id": "sell", "components": [{"type": "EggSeller"},
         {"type": "CallButton", "_onClick": [{"target": "#sell/EggSeller", "method": "Sell"}]}]}]})",
          "scenes/Broken.json: /objects/0/components/1/_onClick/0/method: EggSeller has no method 'Sell'"},
@@ -96,6 +99,8 @@ std::vector<BrokenFile> BrokenFiles() {
         {"nesting 100,000 levels deep",
          "{\"objects\": [\n" + std::string(100000, '[') + std::string(100000, ']') + "]}",
          "scenes/Broken.json:2:255: nested deeper than 256 levels"},
+        {"number too large for a float", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+         "scenes/Broken.json: /objects/0/position/1: expected a number that fits a float, got a number"},
         {"number too large for a double", "{\"objects\": [\n  {\"name\": \"A\", \"position\": [0, 1e400, 0]}\n]}",
          "scenes/Broken.json:2:33: the number 1e400 is too large"},
         {"unknown enum name", Scene(R"({"type": "ItemGiver", "_type": "FISH"})"),

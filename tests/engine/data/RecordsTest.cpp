@@ -1,33 +1,15 @@
 #include "engine/data/Records.h"
 
-#include "TestComponents.h"
+#include "StackRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace datatest {
 namespace {
-
-struct StackRecord {
-    std::string name = "stack";
-    int count = 1;
-    float weight = 1.5f;
-    bool open = false;
-    ResourceType type = ResourceType::BOX;
-    std::vector<int> levels;
-    glm::vec3 spot{0.0f};
-    std::vector<StackSlot> slots;
-
-    void Reflect(engine::FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("count", count);
-        v.Field("weight", weight);
-        v.Field("open", open);
-        v.Field("type", type);
-        v.Field("levels", levels);
-        v.Field("spot", spot);
-        v.Field("slots", slots);
-    }
-};
 
 TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     std::vector<StackRecord> records(2);
@@ -58,6 +40,23 @@ TEST(RecordsTest, WritesCompactJsonInDeclarationOrderAndReadsItBack) {
     EXPECT_EQ(engine::ToJson(std::vector<StackRecord>{}), "[]");
 }
 
+// The largest float is written in its shortest digits, 3.4028235e38, which as
+// a double lies just past it: a save holding it must still read back.
+TEST(RecordsTest, TheLargestFloatsReadBackAsWritten) {
+    constexpr float Largest = std::numeric_limits<float>::max();
+    std::vector<StackRecord> records(1);
+    records[0].weight = Largest;
+    records[0].spot = {-Largest, std::numeric_limits<float>::denorm_min(), 0.0f};
+    const std::string json = engine::ToJson(records);
+
+    const auto read = engine::ParseList<StackRecord>(json);
+    ASSERT_TRUE(read) << read.Error() << " in " << json;
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_EQ((*read)[0].weight, Largest);
+    EXPECT_EQ((*read)[0].spot, records[0].spot);
+    EXPECT_EQ(engine::ToJson(*read), json);
+}
+
 struct FadeRecord {
     engine::Curve fade;
     void Reflect(engine::FieldVisitor& v) { v.Field("fade", fade); }
@@ -76,7 +75,7 @@ TEST(RecordsTest, CurvesAreStoredAsKeysAndReadBackFromKeysOrPresets) {
     EXPECT_EQ((*preset)[0].fade, engine::Curve::Preset("linear").value());
     const auto broken = engine::ParseList<FadeRecord>(R"([{"fade": [[0, "x", 0, 0]]}])");
     ASSERT_FALSE(broken);
-    EXPECT_EQ(broken.Error(), "/0/fade/0/1: expected a number");
+    EXPECT_EQ(broken.Error(), "/0/fade/0/1: expected a number that fits a float");
 }
 
 TEST(RecordsTest, MissingFieldsTakeDefaultsAndExtraOnesAreIgnored) {
@@ -97,10 +96,16 @@ TEST(RecordsTest, MismatchesAndNonArraysFailSayingWhere) {
     } cases[] = {
         {R"([{"count": "seven"}])", "/0/count: expected a 32-bit integer, got a string"},
         {R"([{"count": 2.5}])", "/0/count: expected a 32-bit integer, got a number"},
+        // Past 32 bits: cut to an int it would read as 10.
+        {R"([{"count": 4294967306}])", "/0/count: expected a 32-bit integer, got an integer"},
         {R"([{"open": 1}])", "/0/open: expected a boolean, got an integer"},
         {R"([{"type": 3}])", "/0/type: expected the index of a datatest::ResourceType value, got an integer"},
         {R"([{"type": "MEAT"}])", "/0/type: expected the index of a datatest::ResourceType value, got a string"},
         {R"([{"levels": [1, "x"]}])", "/0/levels/1: expected a 32-bit integer, got a string"},
+        // Past the float range: once an infinity, written back as text no list can hold.
+        {R"([{"weight": 3.4028235e39}])", "/0/weight: expected a number that fits a float, got a number"},
+        {R"([{"spot": [0, -1e39, 0]}])", "/0/spot/1: expected a number that fits a float, got a number"},
+        {R"([{"count": 1e400}])", "records:1:12: the number 1e400 is too large"},
         {R"([{}, 5])", "/1: expected an object, got an integer"},
         {R"({"count": 1})", "expected an array of records, got an object"},
         {R"("[]")", "expected an array of records, got a string"},

@@ -35,9 +35,9 @@ class RendererTest : public RuntimeFixture {
 public:
     static void SetUpTestSuite() {
         KeepGlDriversResident();
-        std::string error;
-        surface = RenderSurface::OpenOffscreen(error);
-        ASSERT_NE(surface, nullptr) << error;
+        auto opened = RenderSurface::OpenOffscreen();
+        ASSERT_TRUE(opened) << opened.Error();
+        surface = std::move(opened).Value();
     }
     static void TearDownTestSuite() { surface.reset(); }
 
@@ -57,11 +57,10 @@ protected:
     }
 
     Renderer& Attach(Renderer::Schedule schedule = Renderer::Schedule::EVERY_FRAME) {
-        std::string error;
-        auto created = Renderer::Create(*surface, schedule, error);
-        EXPECT_NE(created, nullptr) << error;
-        Renderer& renderer = *created;
-        GetEngine().AddSystem(std::move(created));
+        auto created = Renderer::Create(*surface, schedule);
+        EXPECT_TRUE(created) << created.Error();
+        Renderer& renderer = **created;
+        GetEngine().AddSystem(std::move(created).Value());
         return renderer;
     }
 
@@ -152,16 +151,16 @@ TEST_F(RendererTest, EglSurfacelessContextsDrawTheSamePicture) {
     renderer.Render();
     const Picture offscreenWindow = Read(renderer);
 
-    std::string error;
-    auto egl = EglSurface::Open(error);
-    ASSERT_NE(egl, nullptr) << error;
+    auto opened = EglSurface::Open();
+    ASSERT_TRUE(opened) << opened.Error();
+    std::unique_ptr<EglSurface> egl = std::move(opened).Value();
     Picture surfaceless{1080, 1920, {}};
     {
         // Drawn by hand, outside the engine: its GL objects go with the EGL context.
-        auto eglRenderer = Renderer::Create(*egl, Renderer::Schedule::EVERY_FRAME, error);
-        ASSERT_NE(eglRenderer, nullptr) << error;
-        eglRenderer->Render();
-        eglRenderer->ReadFrame(surfaceless.rgba);
+        auto eglRenderer = Renderer::Create(*egl, Renderer::Schedule::EVERY_FRAME);
+        ASSERT_TRUE(eglRenderer) << eglRenderer.Error();
+        (*eglRenderer)->Render();
+        (*eglRenderer)->ReadFrame(surfaceless.rgba);
     }
     egl.reset();
     surface->MakeCurrent();

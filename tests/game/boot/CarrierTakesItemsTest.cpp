@@ -5,8 +5,7 @@
 #include "items/PresentationFixture.h"
 #include "items/StackItemCollectionViewer.h"
 #include "services/AllServices.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Objects.h"
@@ -24,10 +23,7 @@ using nestwild::items::ItemSlot;
 using nestwild::items::MoneyProperty;
 using nestwild::items::StackItemCollectionViewer;
 using nestwild::services::AllServices;
-using nestwild::services::GameVariables;
 using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -103,9 +99,7 @@ class CarrierTakesItemsTest : public present::testing::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+        game::testing::RegisterSavedGameVariables(GetEngine());
         LoadScene(Park);
         for (int i = 0; i < 3; ++i) {
             boxes.push_back(Stock("Shelf", "Items/BoxItem"));

@@ -1,9 +1,7 @@
 #include "boot/DebugHotKeysController.h"
 
-#include "services/AllServices.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/core/App.h"
 #include "engine/input/ScriptedInput.h"
@@ -15,11 +13,7 @@
 #include <string>
 #include <vector>
 
-using nestwild::services::AllServices;
-using nestwild::services::GameVariables;
 using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -39,10 +33,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Preferences().SetInt("Machine_PaddockIsOpen", 1);
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
-        variables = services.Single<IGameVariables>();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         Load(R"({"objects": [{"name": "Hud", "components": [{"type": "DebugHotKeysController"}]}]})");
     }
 

@@ -1,11 +1,9 @@
 #include "boot/GameFactory.h"
 
 #include "boot/DebugHotKeysController.h"
-#include "services/AllServices.h"
 #include "services/AssetProvider.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/core/App.h"
 #include "engine/core/SceneObject.h"
@@ -18,12 +16,7 @@
 
 using nestwild::boot::DebugHotKeysController;
 using nestwild::boot::GameFactory;
-using nestwild::services::AllServices;
 using nestwild::services::AssetProvider;
-using nestwild::services::GameVariables;
-using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -32,9 +25,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets.emplace(GetEngine());
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+        game::testing::RegisterSavedGameVariables(GetEngine());
     }
 
     void TearDown() override {

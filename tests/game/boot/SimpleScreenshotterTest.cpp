@@ -93,9 +93,9 @@ class SimpleScreenshotterFileTest : public game::testing::GameFixture {
 public:
     static void SetUpTestSuite() {
         engine::testing::KeepGlDriversResident();
-        std::string error;
-        surface = engine::RenderSurface::OpenOffscreen(error);
-        ASSERT_NE(surface, nullptr) << error;
+        auto opened = engine::RenderSurface::OpenOffscreen();
+        ASSERT_TRUE(opened) << opened.Error();
+        surface = std::move(opened).Value();
     }
     static void TearDownTestSuite() { surface.reset(); }
 
@@ -111,11 +111,10 @@ protected:
         std::filesystem::create_directories(folder);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
-        std::string error;
-        auto renderer = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME, error);
-        ASSERT_NE(renderer, nullptr) << error;
-        drawing = renderer.get();
-        GetEngine().AddSystem(std::move(renderer));
+        auto renderer = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME);
+        ASSERT_TRUE(renderer) << renderer.Error();
+        drawing = renderer->get();
+        GetEngine().AddSystem(std::move(renderer).Value());
         Load(OneScreenshotter);
     }
     void TearDown() override {

@@ -29,8 +29,10 @@ namespace {
 
 using ::testing::Contains;
 
-// The chain of the slice, in the order it opens.
-const std::vector<std::string> Chain{"Entrance", "BoxShelf", "BoxDrop", "Fountain", "Paddock"};
+// The chain of the slice, in the order it opens, then the places of the pink
+// paddock, which eggs hatch.
+const std::vector<std::string> Chain{"Entrance",     "BoxShelf",   "BoxDrop",    "Fountain",  "Paddock",
+                                     "MeatRecycler", "PinkPlace0", "PinkPlace1", "PinkPlace2"};
 // A fresh game's balance, and what the start money pile is worth.
 constexpr int FreshCoins = 10;
 constexpr int PileWorth = 360;

@@ -1,6 +1,8 @@
 #include "boot/StoredKeyRegistry.h"
 
 #include "machines/MachineScene.h"
+#include "park/EggStorage.h"
+#include "park/PaddockSaver.h"
 
 #include "engine/core/Objects.h"
 #include "engine/data/BuildPlan.h"
@@ -27,6 +29,13 @@ public:
     static std::string Variable(const std::string& object, const std::string& valueName, bool prefixed = false) {
         return R"({"name": ")" + object + R"(", "components": [{"type": "SaveableVariable", "_valueName": ")" +
                valueName + R"(", "_concatParentObjectNameToSaveKey": )" + (prefixed ? "true" : "false") + "}]}";
+    }
+    static std::string Eggs(const std::string& object) {
+        return R"({"name": ")" + object + R"(", "components": [{"type": "EggStorage"}]})";
+    }
+    static std::string Levels(const std::string& object, const std::string& suffix) {
+        return R"({"name": ")" + object + R"(", "components": [{"type": "PaddockSaver", "_suffix": ")" + suffix +
+               R"("}]})";
     }
 
 protected:
@@ -82,6 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "_cost": 10}]}, )" +
                           StoredKeyRegistryTest::Variable("Odd", "GateCostCurrentSum"),
                       {"\"GateCostCurrentSum\"", "(MachineActivator)"}},
+        DuplicateCase{"TwoEggStoragesOfOneName",
+                      R"({"name": "Park", "children": [)" + StoredKeyRegistryTest::Eggs("Hero") + "]}, " +
+                          StoredKeyRegistryTest::Eggs("Hero"),
+                      {"\"Hero\"", "scenes/Keys.json:/objects/0/children/0 (EggStorage)",
+                       "scenes/Keys.json:/objects/1 (EggStorage)"}},
+        DuplicateCase{"AnEggStorageOnACounterKey",
+                      StoredKeyRegistryTest::Eggs("CoinsCount"),
+                      {"\"CoinsCount\"", "GameVariables"}},
+        DuplicateCase{"PaddockLevelsOnAnEggStorage",
+                      StoredKeyRegistryTest::Eggs("PinkEggs") + ", " + StoredKeyRegistryTest::Levels("Pink", "Eggs"),
+                      {"\"PinkEggs\"", "(EggStorage)", "(PaddockSaver)"}},
+        DuplicateCase{"TwoPaddockSaversOfOneKey",
+                      StoredKeyRegistryTest::Levels("PinkA", "") + ", " + StoredKeyRegistryTest::Levels("Pink", "A"),
+                      {"\"PinkA\"", "scenes/Keys.json:/objects/1 (PaddockSaver)"}},
+        DuplicateCase{"PaddockSaversOfOneObjectNameWithTwoSuffixes",
+                      StoredKeyRegistryTest::Levels("Pink", "North") + ", " +
+                          StoredKeyRegistryTest::Levels("Pink", "South"),
+                      {}},
         DuplicateCase{"PrefixedVariablesOfTwoObjects",
                       StoredKeyRegistryTest::Variable("Hero", "Speed", true) + ", " +
                           StoredKeyRegistryTest::Variable("Helper", "Speed", true),
@@ -93,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoredKeyRegistryTest, ClaimsTheKeysTheComponentsWrite) {
     const std::string objects = MachineEntry("Gate") + R"(, {"name": "Zone", "components": [
             {"type": "MachineActivator", "_machine": "#Gate/Machine", "_cost": 10}]}, )" +
-                                Variable("Hero", "Speed", true) + ", " + Variable("Panel", "Volume");
+                                Variable("Hero", "Speed", true) + ", " + Variable("Panel", "Volume") + ", " +
+                                Eggs("Basket") + ", " + Levels("Pen", "Levels");
     const auto plan = Parse(objects);
     ASSERT_TRUE(plan) << plan.Error().Text();
     StoredKeyRegistry registry;
@@ -105,13 +133,15 @@ TEST_F(StoredKeyRegistryTest, ClaimsTheKeysTheComponentsWrite) {
     engine::FindFirst<Machine>(GetEngine())->OpenMachine();
     Variables().AddCoins(1);
     Variables().IterateLevelNumber();
+    engine::FindFirst<nestwild::park::EggStorage>(GetEngine())->AddEggType(nestwild::items::EggProperty::DinoType::RED);
+    engine::FindFirst<nestwild::park::PaddockSaver>(GetEngine())->Save();
     for (const auto& [key, owner] : registry.Keys()) {
         if (key != "ExtraCoinsCount") {
             EXPECT_TRUE(Preferences().HasKey(key)) << key << " of " << owner << " was never written";
         }
     }
     for (const std::string written : {"Machine_GateIsOpen", "Machine_GateIsCreated", "GateCostCurrentSum", "Hero_Speed",
-                                      "Volume", "CoinsCount", "LevelNumber"}) {
+                                      "Volume", "CoinsCount", "LevelNumber", "Basket", "PenLevels"}) {
         EXPECT_EQ(registry.Keys().count(written), 1u) << written;
     }
 }

@@ -14,19 +14,24 @@ namespace items::testing {
 // The services the creators and consumers fetch on creation, registered as the
 // game's start-up registers them: asset provider, preferences facade, game
 // variables, items factory.
+inline void RegisterItemServices(engine::Engine& engine) {
+    nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
+    services.RegisterSingle<nestwild::services::IAssetProvider>(
+        std::make_unique<nestwild::services::AssetProvider>(engine));
+    services.RegisterSingle<nestwild::services::ISaveLoadService>(
+        std::make_unique<nestwild::services::SaveLoadService>());
+    services.RegisterSingle<nestwild::services::IGameVariables>(
+        std::make_unique<nestwild::services::GameVariables>(*services.Single<nestwild::services::ISaveLoadService>()));
+    services.RegisterSingle<nestwild::items::IItemsFactory>(
+        std::make_unique<nestwild::items::ItemsFactory>(*services.Single<nestwild::services::IAssetProvider>()));
+}
+
+// Item tests with those services in place.
 class ItemServices : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        nestwild::services::AllServices& services = nestwild::services::AllServices::Of(GetEngine());
-        services.RegisterSingle<nestwild::services::IAssetProvider>(
-            std::make_unique<nestwild::services::AssetProvider>(GetEngine()));
-        services.RegisterSingle<nestwild::services::ISaveLoadService>(
-            std::make_unique<nestwild::services::SaveLoadService>());
-        services.RegisterSingle<nestwild::services::IGameVariables>(std::make_unique<nestwild::services::GameVariables>(
-            *services.Single<nestwild::services::ISaveLoadService>()));
-        services.RegisterSingle<nestwild::items::IItemsFactory>(
-            std::make_unique<nestwild::items::ItemsFactory>(*services.Single<nestwild::services::IAssetProvider>()));
+        RegisterItemServices(GetEngine());
     }
 
     nestwild::items::IItemsFactory& Factory() {

@@ -3,6 +3,7 @@
 #include "items/Item.h"
 #include "items/ItemsCollection.h"
 #include "support/GameFixture.h"
+#include "support/ItemInstance.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -24,11 +25,7 @@ class ItemsFixture : public game::testing::GameFixture {
 protected:
     // An instance of an item template ("Items/MeatItem").
     nestwild::items::Item& MakeItem(const std::string& path, const engine::Vector3& at = engine::Vector3(0.0f)) {
-        engine::SceneObject* object = engine::Instantiate(GetEngine(), engine::TemplateRef{path}, at);
-        EXPECT_NE(object, nullptr) << path;
-        nestwild::items::Item* item = object != nullptr ? object->Get<nestwild::items::Item>() : nullptr;
-        EXPECT_NE(item, nullptr) << path;
-        return *item;
+        return game::testing::InstantiateItem(GetEngine(), path, at);
     }
 
     // A lone collection of `size`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GameFixture.h"
+#include "support/SceneLookup.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -22,56 +23,29 @@ inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float
 }
 
 // Item presentation in a small authored scene. The frame time is an exact binary
-// fraction, so a half-second flight is exactly four frames.
-class PresentationFixture : public game::testing::GameFixture {
+// fraction, so a half-second flight is exactly four frames. Built on any game
+// fixture, so tests that need the item services get the same scene helpers.
+template <class Base = game::testing::GameFixture> class BasicPresentationFixture : public Base {
 protected:
     static constexpr float Frame = 0.125f;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        SetFrameTime(Frame);
+        Base::SetUp();
+        this->SetFrameTime(Frame);
     }
 
     // Loads the scene and runs one frame, so that every component has started.
     void LoadScene(std::string_view sceneText) {
-        ASSERT_FALSE(Load(sceneText).empty());
-        RunFrames(1);
+        ASSERT_FALSE(this->Load(sceneText).empty());
+        this->RunFrames(1);
     }
 
     // The first object of that name anywhere in the scene.
-    engine::SceneObject& Find(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine::ForEachRoot(GetEngine(), [&](engine::SceneObject& root) {
-            if (found == nullptr) {
-                found = FindBelow(root, name);
-            }
-        });
-        if (found == nullptr) {
-            throw std::runtime_error("no object named " + name);
-        }
-        return *found;
-    }
+    engine::SceneObject& Find(const std::string& name) { return game::testing::FindNamed(this->GetEngine(), name); }
 
-    template <class T> T& Get(const std::string& name) {
-        T* component = Find(name).Get<T>();
-        if (component == nullptr) {
-            throw std::runtime_error("no such component on " + name);
-        }
-        return *component;
-    }
-
-private:
-    static engine::SceneObject* FindBelow(engine::SceneObject& object, const std::string& name) {
-        if (object.Name() == name) {
-            return &object;
-        }
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            if (engine::SceneObject* found = FindBelow(object.Child(i), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    template <class T> T& Get(const std::string& name) { return game::testing::GetNamed<T>(this->GetEngine(), name); }
 };
+
+class PresentationFixture : public BasicPresentationFixture<> {};
 
 } // namespace present::testing

@@ -1,9 +1,7 @@
 #include "services/AnalyticsService.h"
 
-#include "services/AllServices.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/base/Clock.h"
 #include "engine/core/Objects.h"
@@ -12,12 +10,8 @@
 
 #include <memory>
 
-using nestwild::services::AllServices;
 using nestwild::services::AnalyticsService;
-using nestwild::services::GameVariables;
 using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -32,10 +26,7 @@ class AnalyticsServiceTest : public game::testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
-        variables = services.Single<IGameVariables>();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         engine::Clock::SetOverride(At(9, 0));
     }
     void TearDown() override {

@@ -1,10 +1,8 @@
 #include "services/AssetProvider.h"
 
-#include "services/AllServices.h"
 #include "services/AssetPath.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -15,13 +13,8 @@
 #include <string>
 #include <vector>
 
-using nestwild::services::AllServices;
 using nestwild::services::AssetPath;
 using nestwild::services::AssetProvider;
-using nestwild::services::GameVariables;
-using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -31,9 +24,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets.emplace(GetEngine());
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
+        game::testing::RegisterSavedGameVariables(GetEngine());
     }
 
     std::optional<AssetProvider> assets;

@@ -78,7 +78,8 @@ TEST_F(GameVariablesTest, CountersLoadFromTheirKeys) {
     EXPECT_EQ(variables->ExtraCoinsCount(), 3);
 }
 
-// A damaged store must not start the game with a negative balance nor stop it.
+// A damaged store must not start the game with a negative balance nor stop it,
+// nor fix it silently.
 TEST_F(GameVariablesTest, ANegativeStoredCounterReadsAsZero) {
     Preferences().SetInt("LevelNumber", -2);
     Preferences().SetInt("CoinsCount", -500);
@@ -87,6 +88,9 @@ TEST_F(GameVariablesTest, ANegativeStoredCounterReadsAsZero) {
     EXPECT_EQ(variables->LevelNumber(), 0);
     EXPECT_EQ(variables->CoinsCount(), 0);
     EXPECT_EQ(variables->ExtraCoinsCount(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Stored 'LevelNumber' holds -2, below zero; reading it as 0",
+                                          "Stored 'CoinsCount' holds -500, below zero; reading it as 0",
+                                          "Stored 'ExtraCoinsCount' holds -2147483648, below zero; reading it as 0"));
     variables->AddCoins(5);
     EXPECT_EQ(Preferences().GetInt("CoinsCount", -1), 5);
 }

@@ -1,9 +1,7 @@
 #include "ui/MoneyBar.h"
 
-#include "services/AllServices.h"
-#include "services/GameVariables.h"
-#include "services/SaveLoadService.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameVariables.h"
 
 #include "engine/base/NumberFormat.h"
 #include "engine/core/Objects.h"
@@ -13,11 +11,7 @@
 
 #include <memory>
 
-using nestwild::services::AllServices;
-using nestwild::services::GameVariables;
 using nestwild::services::IGameVariables;
-using nestwild::services::ISaveLoadService;
-using nestwild::services::SaveLoadService;
 
 namespace {
 
@@ -27,10 +21,7 @@ protected:
         GameFixture::SetUp();
         engine::NumberFormat::SetCulture("en-US");
         Preferences().SetInt("CoinsCount", 950);
-        AllServices& services = AllServices::Of(GetEngine());
-        services.RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
-        services.RegisterSingle<IGameVariables>(std::make_unique<GameVariables>(*services.Single<ISaveLoadService>()));
-        variables = services.Single<IGameVariables>();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         Load(R"({"objects": [{"name": "Coins", "id": "coins", "components": [
             {"type": "Label", "text": "placeholder"},
             {"type": "MoneyBar", "_text": "#coins/Label"}]}]})");

@@ -42,17 +42,16 @@ int main(int argc, char** argv) {
     }
     const bool window = arguments[0] == "window";
     engine::testing::KeepGlDriversResident();
-    std::string error;
     engine::WindowRequest request;
     request.width = 540;
     request.height = 960;
     request.vsync = false;
-    std::unique_ptr<engine::RenderSurface> surface =
-        window ? engine::RenderSurface::OpenWindow(request, error) : engine::RenderSurface::OpenOffscreen(error);
-    if (!surface) {
-        std::cerr << "render_probe: " << error << "\n";
+    auto opened = window ? engine::RenderSurface::OpenWindow(request) : engine::RenderSurface::OpenOffscreen();
+    if (!opened) {
+        std::cerr << "render_probe: " << opened.Error() << "\n";
         return 1;
     }
+    std::unique_ptr<engine::RenderSurface> surface = std::move(opened).Value();
     std::cout << "surface " << surface->Description() << "\n";
 
     int clicks = 0;
@@ -64,13 +63,13 @@ int main(int argc, char** argv) {
             std::cerr << settings.Error().Text() << "\n";
             return 1;
         }
-        auto renderer = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME, error);
+        auto renderer = engine::Renderer::Create(*surface, engine::Renderer::Schedule::EVERY_FRAME);
         if (!renderer) {
-            std::cerr << "render_probe: " << error << "\n";
+            std::cerr << "render_probe: " << renderer.Error() << "\n";
             return 1;
         }
-        engine::Renderer& drawing = *renderer;
-        engine.AddSystem(std::move(renderer));
+        engine::Renderer& drawing = **renderer;
+        engine.AddSystem(std::move(renderer).Value());
         if (auto loaded = runtime.LoadSceneNow("BootScene"); !loaded) {
             std::cerr << loaded.Error().Text() << "\n";
             return 1;

@@ -1,0 +1,13 @@
+#include "engine/core/ComponentTypes.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+std::uint32_t ComponentTypes::NumberOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::uint32_t> numbers;
+    return numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size())).first->second;
+}
+
+} // namespace engine
