@@ -289,8 +289,7 @@ std::string Park(const Layout& layout) {
 // What the creators, the places and the savers fetch on creation, as the game's
 // start-up registers it; saves go to a store in a real file, as on the phone.
 void RegisterServices(engine::Engine& engine) {
-    nestwild::boot::ResetGameStatics();
-    nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+    nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
     services.RegisterSingle<nestwild::services::IAssetProvider>(
         std::make_unique<nestwild::services::AssetProvider>(engine));
     services.RegisterSingle<nestwild::services::ISaveLoadService>(
@@ -308,10 +307,7 @@ public:
         }
         engine::App::SetPreferences(_store.get());
     }
-    ~StoreOnDisk() {
-        nestwild::boot::ResetGameStatics();
-        engine::App::SetPreferences(nullptr);
-    }
+    ~StoreOnDisk() { engine::App::SetPreferences(nullptr); }
     StoreOnDisk(const StoreOnDisk&) = delete;
     StoreOnDisk& operator=(const StoreOnDisk&) = delete;
 

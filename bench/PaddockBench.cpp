@@ -56,7 +56,7 @@ public:
             throw std::runtime_error("the store fell back to memory");
         }
         engine::App::SetPreferences(_store.get());
-        nestwild::services::AllServices::Container().RegisterSingle<nestwild::services::ISaveLoadService>(
+        nestwild::services::AllServices::Of(*_engine).RegisterSingle<nestwild::services::ISaveLoadService>(
             std::make_unique<nestwild::services::SaveLoadService>());
         nestwild::boot::RegisterGameComponents(_runtime->Registry());
         if (auto built = _runtime->Scenes().AddToActiveScene(*_engine, "bench paddock", Paddock()); !built) {
@@ -75,7 +75,6 @@ public:
     ~PaddockOnDisk() {
         _runtime.reset();
         _engine.reset();
-        nestwild::boot::ResetGameStatics();
         engine::App::SetPreferences(nullptr);
     }
     PaddockOnDisk(const PaddockOnDisk&) = delete;

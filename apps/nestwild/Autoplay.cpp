@@ -60,9 +60,9 @@ constexpr float CarAtStop = 0.5f;
 // something else (the loading curtain): the thumb is lifted and put down again.
 constexpr int FramesBeforeRetry = 3;
 
-int Coins() {
+int Coins(engine::Engine& engine) {
     const nestwild::services::IGameVariables* variables =
-        nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+        nestwild::services::AllServices::Of(engine).Single<nestwild::services::IGameVariables>();
     return variables != nullptr ? variables->CoinsCount() : 0;
 }
 
@@ -174,7 +174,7 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     }
     // Only the zones of open machines are active, so these are the ones on offer.
-    if (Coins() > 0) {
+    if (Coins(_engine) > 0) {
         engine::FindAll(_engine, _zones);
         for (const nestwild::machines::MachineActivator* zone : _zones) {
             if (!zone->IsTargetSumReached() && zone->CurrentSum() < zone->Cost()) {
@@ -322,8 +322,8 @@ void Autoplay::Report() const {
     for (const nestwild::machines::Machine* machine : machines) {
         built += machine->IsCreated() ? 1 : 0;
     }
-    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins() << " built=" << built << "/" << machines.size()
-         << "\n";
+    _out << "t=" << std::llround(_nextReport) << "s coins=" << Coins(_engine) << " built=" << built << "/"
+         << machines.size() << "\n";
     // Whoever watches the run through a pipe sees each line as it happens.
     _out.flush();
 }

@@ -44,8 +44,8 @@ std::string TwoDecimals(double seconds) {
     return status == std::errc() ? std::string(buffer, end) : std::string("0.00");
 }
 
-bool StartMoneyCollected() {
-    ISaveLoadService* save = AllServices::Container().Single<ISaveLoadService>();
+bool StartMoneyCollected(engine::Engine& engine) {
+    ISaveLoadService* save = AllServices::Of(engine).Single<ISaveLoadService>();
     int collected = 0;
     return save != nullptr && save->TryLoadInt(StartMoney::IsStartMoneyCollectedSaveKey, collected) && collected != 0;
 }
@@ -92,7 +92,7 @@ AutoplayRecord::AutoplayRecord(std::ostream& out, float frameTime)
 
 void AutoplayRecord::AfterFrame(engine::Engine& engine, bool idle) {
     ++_frames;
-    FollowCoins();
+    FollowCoins(engine);
     _idleFrames += idle ? 1 : 0;
     const Progress progress = CheckMilestones(engine);
     if (_frames % _framesPerSecond == 0) {
@@ -106,12 +106,12 @@ void AutoplayRecord::Finish(engine::Engine& engine) {
     }
 }
 
-void AutoplayRecord::FollowCoins() {
+void AutoplayRecord::FollowCoins(engine::Engine& engine) {
     if (_coinsSubscription.Connected()) {
         return;
     }
     // The counters exist once the game has started its services.
-    IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
+    IGameVariables* variables = AllServices::Of(engine).Single<IGameVariables>();
     if (variables == nullptr) {
         return;
     }
@@ -137,7 +137,7 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
         progress.builtToComplete += counts && machine->IsCreated() ? 1 : 0;
         progress.dinosaurHatched = progress.dinosaurHatched || (dinosaurPlace && machine->IsCreated());
     }
-    if (!Reached(StartMoneyMilestone) && StartMoneyCollected()) {
+    if (!Reached(StartMoneyMilestone) && StartMoneyCollected(engine)) {
         Reach(StartMoneyMilestone, progress);
     }
     if (!Reached(RecyclerMilestone) && FoodMade(engine)) {

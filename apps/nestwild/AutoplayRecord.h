@@ -74,7 +74,7 @@ private:
         bool dinosaurHatched = false;
     };
 
-    void FollowCoins();
+    void FollowCoins(engine::Engine& engine);
     Progress CheckMilestones(engine::Engine& engine);
     bool Reached(const std::string& name) const;
     void Reach(const std::string& name, const Progress& progress);

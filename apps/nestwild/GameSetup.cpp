@@ -27,7 +27,6 @@ GameSetup::GameSetup(engine::Engine& engine, const Options& options) : _runtime(
 }
 
 void GameSetup::PrepareFreshStart() {
-    nestwild::boot::ResetGameStatics();
     engine::App::Reset();
     engine::App::Preferences().DeleteAll();
     engine::App::Preferences().Flush();

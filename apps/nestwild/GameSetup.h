@@ -21,9 +21,10 @@ public:
 
     engine::EngineRuntime& Runtime() { return _runtime; }
 
-    // Between the old game's engine and the next one after a developer wipe:
-    // every process-wide slot of the game emptied, and the store emptied of
-    // whatever the old game wrote while it ended.
+    // Between the old game's engine and the next one after a developer wipe: the
+    // application's quitting subscribers dropped, and the store emptied of
+    // whatever the old game wrote while it ended. The game's services and slots
+    // went with the old engine.
     static void PrepareFreshStart();
 
 private:

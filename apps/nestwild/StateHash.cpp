@@ -40,7 +40,7 @@ template <class T> void ForEachComponent(engine::Engine& engine, const std::func
 
 StateHash StateHash::OfGame(engine::Engine& engine) {
     StateHash hash;
-    const IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
+    const IGameVariables* variables = AllServices::Of(engine).Single<IGameVariables>();
     hash.AddLine("coins " + std::to_string(variables != nullptr ? variables->CoinsCount() : 0));
     ForEachComponent<Machine>(engine, [&](const Machine& machine) {
         hash.AddLine("machine " + machine.Owner().Name() + " open=" + std::to_string(machine.IsOpen()) +

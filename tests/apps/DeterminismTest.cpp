@@ -1,6 +1,5 @@
 #include "HeadlessRun.h"
 #include "Options.h"
-#include "boot/GameModule.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +40,6 @@ std::string HashOfSeededAutoplay(const std::string& saveName) {
     std::ostringstream out;
     HeadlessRun run(options, out);
     EXPECT_EQ(run.Run(), 0) << out.str();
-    // The next launch starts from a clean process, as a relaunch does.
-    nestwild::boot::ResetGameStatics();
     return run.FinalStateHash().value_or("none");
 }
 

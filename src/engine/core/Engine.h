@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineAttachments.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Lifecycle.h"
@@ -46,6 +47,8 @@ public:
     const FrameClock& Clock() const { return _clock; }
     FrameClock& MutableClock() { return _clock; }
     engine::Time& Time() { return _time; }
+    // What a client keeps per engine (the game's services and slots).
+    EngineAttachments& Attachments() { return _attachments; }
 
     void AddSystem(std::unique_ptr<EngineSystem> system);
     template <class T> T* FindSystem() const {
@@ -75,6 +78,9 @@ private:
     void RunPhysicsSteps();
     void EndFrame();
 
+    // First, so it is freed last: objects, routines and systems may still reach
+    // an attachment while they go.
+    EngineAttachments _attachments;
     FrameClock _clock;
     engine::Time _time{_clock};
     // Before the lifecycle, which stops component routines on it.

@@ -14,8 +14,8 @@ void DebugHotKeysController::OnCreate() {
 }
 
 void DebugHotKeysController::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
-    _gameVariables = &services::RequireService<services::IGameVariables>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
 }
 
 void DebugHotKeysController::OnUpdate() {

@@ -15,10 +15,11 @@ namespace nestwild::boot {
 namespace {
 
 // The machine is the shell's, which lives as long as the entry component that
-// runs this routine, so the pointer outlives every step of it.
-engine::Routine CreateHudInGameLoop(const GameStateMachine* machine) {
+// runs this routine, and the engine outlives every routine on it, so both
+// pointers outlive every step of it.
+engine::Routine CreateHudInGameLoop(const GameStateMachine* machine, engine::Engine* engine) {
     co_await engine::Until([machine] { return dynamic_cast<const GameLoopState*>(machine->ActiveState()) != nullptr; });
-    services::RequireService<IGameFactory>().CreateHud();
+    services::RequireService<IGameFactory>(*engine).CreateHud();
 }
 
 } // namespace
@@ -28,7 +29,8 @@ void DevModeHud::CreateAfterStartUp(GameBootstrapper& bootstrapper) {
         return;
     }
     const GameStateMachine* machine = bootstrapper.Game()->StateMachine.get();
-    bootstrapper.StartRoutine([machine] { return CreateHudInGameLoop(machine); });
+    engine::Engine* engine = &bootstrapper.GetEngine();
+    bootstrapper.StartRoutine([machine, engine] { return CreateHudInGameLoop(machine, engine); });
 }
 
 } // namespace nestwild::boot

@@ -20,7 +20,7 @@ void GameBootstrapper::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void GameBootstrapper::OnCreate() {
-    _game = std::make_unique<boot::Game>(GetEngine(), *this, LoadingCurtain, services::AllServices::Container());
+    _game = std::make_unique<boot::Game>(GetEngine(), *this, LoadingCurtain, services::AllServices::Of(GetEngine()));
     // When this scene is already the boot scene, entering boots on at once: the
     // curtain shows and the game scene starts loading inside this call.
     _game->StateMachine->Enter<BootstrapState>();

@@ -12,6 +12,4 @@ void RegisterGameLogicComponents(engine::ComponentRegistry& registry) {
     registry.Register<ui::MoneyBar>("MoneyBar");
 }
 
-void ResetGameLogicStatics() {}
-
 } // namespace nestwild::boot

@@ -43,20 +43,4 @@ void InstallGameLoadChecks(engine::PlanValidator& validator) {
     validator.AddSceneCheck(&AuthoredPriceCheck::CheckScene);
 }
 
-void ResetGameStatics() {
-    ResetInfrastructureStatics();
-    items::ResetItemsStatics();
-    items::ResetItemsPresentationStatics();
-    ui::ResetBorderArrowsStatics();
-    utils::ResetUtilsStatics();
-    ResetGameLogicStatics();
-    characters::ResetCharactersStatics();
-    ui::ResetShowHideStatics();
-    utils::ResetSceneBehavioursStatics();
-    characters::ResetHeroStatics();
-    machines::ResetMachinesStatics();
-    machines::ResetMachineChainStatics();
-    park::ResetParkStatics();
-}
-
 } // namespace nestwild::boot

@@ -12,8 +12,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry);
 // The game's rules over whole scenes, checked as each scene loads (stored keys,
 // prices).
 void InstallGameLoadChecks(engine::PlanValidator& validator);
-// Empties every process-wide slot of the game (services, singletons, counters),
-// as a relaunch of the process would; tests call it between engines.
-void ResetGameStatics();
 
 } // namespace nestwild::boot

@@ -4,7 +4,6 @@
 #include "boot/GameBootstrapper.h"
 #include "boot/LoadingCurtain.h"
 #include "boot/SimpleScreenshotter.h"
-#include "services/AllServices.h"
 #include "services/AnalyticsService.h"
 #include "services/SaveableVariable.h"
 #include "services/StateChanger.h"
@@ -21,12 +20,6 @@ void RegisterInfrastructureComponents(engine::ComponentRegistry& registry) {
     registry.Register<SimpleScreenshotter>("SimpleScreenshoter");
     registry.Register<services::AnalyticsService>("AnalyticsService");
     registry.Register<services::StateChanger>("StateChanger");
-}
-
-void ResetInfrastructureStatics() {
-    services::AnalyticsService::ResetForTests();
-    services::AllServices::ResetForTests();
-    SimpleScreenshotter::ResetForTests();
 }
 
 } // namespace nestwild::boot

@@ -15,7 +15,4 @@ void RegisterCharactersComponents(engine::ComponentRegistry& registry) {
     registry.Register<Character>("Character");
 }
 
-// Nothing here keeps process-wide state.
-void ResetCharactersStatics() {}
-
 } // namespace nestwild::characters

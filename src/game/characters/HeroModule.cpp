@@ -23,7 +23,4 @@ void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     registry.Register<ItemMoverAnimationController>("ItemMoverAnimationController");
 }
 
-// Nothing here keeps process-wide state.
-void ResetHeroStatics() {}
-
 } // namespace nestwild::characters

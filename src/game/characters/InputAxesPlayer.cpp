@@ -22,7 +22,7 @@ void InputAxesPlayer::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void InputAxesPlayer::OnCreate() {
-    _inputService = &services::RequireService<services::IInputService>();
+    _inputService = &services::RequireService<services::IInputService>(*this);
 }
 
 void InputAxesPlayer::OnStart() {

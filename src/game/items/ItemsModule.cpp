@@ -51,8 +51,4 @@ void RegisterItemsComponents(engine::ComponentRegistry& registry) {
     registry.Register<AddWithDelay>("AddWithDelay");
 }
 
-// No process-wide slots here: the items factory lives in the service registry,
-// which the infrastructure part empties.
-void ResetItemsStatics() {}
-
 } // namespace nestwild::items

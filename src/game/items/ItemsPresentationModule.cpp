@@ -42,7 +42,4 @@ void RegisterItemsPresentationComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayerCollectionViewer>("PlayerCollectionViewer");
 }
 
-// Nothing in item presentation keeps process-wide state.
-void ResetItemsPresentationStatics() {}
-
 } // namespace nestwild::items

@@ -15,7 +15,7 @@ void ManualEggCreator::OnCreate() {
 }
 
 void ManualEggCreator::Construct() {
-    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Of(GetEngine()).Single<IItemsFactory>();
 }
 
 engine::Transform* ManualEggCreator::SpawnItem(EggProperty::DinoType type, bool isSoloGiver) {

@@ -14,7 +14,7 @@ void ManualMoneyCreator::OnCreate() {
 }
 
 void ManualMoneyCreator::Construct() {
-    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Of(GetEngine()).Single<IItemsFactory>();
 }
 
 void ManualMoneyCreator::SpawnMoney(ItemsCollection& collection, engine::Vector3 worldPos) {

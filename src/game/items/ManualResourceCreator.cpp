@@ -16,7 +16,7 @@ void ManualResourceCreator::OnCreate() {
 }
 
 void ManualResourceCreator::Construct() {
-    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Of(GetEngine()).Single<IItemsFactory>();
 }
 
 void ManualResourceCreator::SpawnItem(ItemsCollection& collection, ResourceType type) {

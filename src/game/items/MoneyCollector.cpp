@@ -22,11 +22,11 @@ void MoneyCollector::OnCreate() {
 }
 
 void MoneyCollector::Construct() {
-    _gameVariables = services::AllServices::Container().Single<services::IGameVariables>();
+    _gameVariables = services::AllServices::Of(GetEngine()).Single<services::IGameVariables>();
 }
 
 void MoneyCollector::OnStart() {
-    if (utils::FXPools* pools = utils::FXPools::Instance()) {
+    if (utils::FXPools* pools = utils::FXPools::Instance(GetEngine())) {
         _chosenPool = pools->GetPool(_chosenFxPoolIndex);
     }
 }

@@ -35,7 +35,7 @@ void ResourceCreator::OnCreate() {
 }
 
 void ResourceCreator::Construct() {
-    _itemsFactory = services::AllServices::Container().Single<IItemsFactory>();
+    _itemsFactory = services::AllServices::Of(GetEngine()).Single<IItemsFactory>();
 }
 
 void ResourceCreator::OnStart() {

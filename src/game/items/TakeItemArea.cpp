@@ -115,7 +115,7 @@ void TakeItemArea::Collect(ItemTaker& taker) {
     IItemGiver* giver = _currentGiver.Get();
     // Where both ends keep what they hold (storages, savers), the item is saved
     // on one side only: never on both, never on neither.
-    services::SaveUnit unit(services::AllServices::Container().Single<services::ISaveLoadService>());
+    services::SaveUnit unit(services::AllServices::Of(GetEngine()).Single<services::ISaveLoadService>());
     if (item != nullptr && giver != nullptr && taker.TryTakeItem(*item)) {
         giver->RemoveItem(*item);
     }

@@ -6,6 +6,7 @@
 #include "ui/SceneObjectAnimatedActivator.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
@@ -17,12 +18,16 @@ namespace nestwild::machines {
 
 namespace {
 
-// Every live machine by its save-key prefix. Two machines with the same object
-// name would read and overwrite each other's state (and their purchase zones'
-// paid sums), which shows up much later as a park element bought for free.
-std::unordered_map<std::string, engine::Ref<Machine>>& MachinesByPrefix() {
-    static std::unordered_map<std::string, engine::Ref<Machine>> machines;
-    return machines;
+// Every live machine of one game by its save-key prefix. Two machines with the
+// same object name would read and overwrite each other's state (and their
+// purchase zones' paid sums), which shows up much later as a park element bought
+// for free. Games on other engines have saves and names of their own.
+struct MachinesByPrefix {
+    std::unordered_map<std::string, engine::Ref<Machine>> machines;
+};
+
+std::unordered_map<std::string, engine::Ref<Machine>>& MachinesOf(engine::Engine& engine) {
+    return engine.Attachments().Get<MachinesByPrefix>().machines;
 }
 
 // "Park/Zone/CashBox": tells apart two objects that share a name.
@@ -56,7 +61,7 @@ void Machine::OnCreate() {
 }
 
 void Machine::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void Machine::HideForms() {
@@ -74,7 +79,7 @@ void Machine::HideForms() {
 }
 
 void Machine::RegisterName() {
-    auto& machines = MachinesByPrefix();
+    auto& machines = MachinesOf(GetEngine());
     auto [entry, added] = machines.try_emplace(_saveKeyPrefix, engine::Ref<Machine>(*this));
     if (added || entry->second == engine::Ref<Machine>(*this)) {
         return;
@@ -89,15 +94,11 @@ void Machine::RegisterName() {
 }
 
 void Machine::OnDestroy() {
-    auto& machines = MachinesByPrefix();
+    auto& machines = MachinesOf(GetEngine());
     auto entry = machines.find(_saveKeyPrefix);
     if (entry != machines.end() && entry->second == engine::Ref<Machine>(*this)) {
         machines.erase(entry);
     }
-}
-
-void Machine::ResetNameRegistry() {
-    MachinesByPrefix().clear();
 }
 
 void Machine::OnStart() {

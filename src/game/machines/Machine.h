@@ -44,9 +44,6 @@ public:
     engine::Event<Machine&> CreateMachineEvent{"CreateMachineEvent"};
     engine::Event<Machine&> OpenMachineEvent{"OpenMachineEvent"};
 
-    // Forgets every machine name seen (a test's fresh start).
-    static void ResetNameRegistry();
-
 protected:
     virtual void Initialize();
     virtual void LoadData();

@@ -32,7 +32,7 @@ void MachineActivator::OnCreate() {
 }
 
 void MachineActivator::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void MachineActivator::OnStart() {

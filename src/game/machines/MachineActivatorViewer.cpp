@@ -39,7 +39,7 @@ void MachineActivatorViewer::OnCreate() {
 }
 
 void MachineActivatorViewer::Construct() {
-    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>();
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>(*this);
 }
 
 void MachineActivatorViewer::OnStart() {

@@ -37,7 +37,4 @@ void RegisterMachineChainComponents(engine::ComponentRegistry& registry) {
     registry.Register<MachineUpgrader>("MachineUpgrader");
 }
 
-// Nothing here keeps process-wide state: every chain re-arms from the scene.
-void ResetMachineChainStatics() {}
-
 } // namespace nestwild::machines

@@ -36,8 +36,8 @@ void MachineUpgrader::OnCreate() {
 }
 
 void MachineUpgrader::Construct() {
-    _gameVariables = &services::RequireService<services::IGameVariables>();
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void MachineUpgrader::OnStart() {

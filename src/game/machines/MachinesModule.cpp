@@ -20,8 +20,4 @@ void RegisterMachinesComponents(engine::ComponentRegistry& registry) {
     registry.Register<StartMoney>("StartMoney");
 }
 
-void ResetMachinesStatics() {
-    Machine::ResetNameRegistry();
-}
-
 } // namespace nestwild::machines

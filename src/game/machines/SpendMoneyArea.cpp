@@ -43,9 +43,9 @@ void SpendMoneyArea::OnCreate() {
 }
 
 void SpendMoneyArea::Construct() {
-    _gameVariable = &services::RequireService<services::IGameVariables>();
-    _itemFactory = &services::RequireService<items::IItemsFactory>();
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _gameVariable = &services::RequireService<services::IGameVariables>(*this);
+    _itemFactory = &services::RequireService<items::IItemsFactory>(*this);
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void SpendMoneyArea::OnTriggerEntered(engine::Collider& other) {

@@ -36,9 +36,9 @@ void StartMoney::OnCreate() {
 }
 
 void StartMoney::Construct() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
-    _gameVariables = &services::RequireService<services::IGameVariables>();
-    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
+    _arrowFactory = &services::RequireService<ui::IBorderArrowFactory>(*this);
 }
 
 // Only a stored 0 (or nothing) means the pile is still there: a damaged flag

@@ -33,8 +33,8 @@ void VariableUpgradePanel::OnCreate() {
 }
 
 void VariableUpgradePanel::Construct() {
-    _gameVariables = &services::RequireService<services::IGameVariables>();
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void VariableUpgradePanel::OnStart() {

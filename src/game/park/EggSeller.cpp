@@ -18,7 +18,7 @@ void EggSeller::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void EggSeller::OnCreate() {
-    _gameVariables = &services::RequireService<services::IGameVariables>();
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
     if (EggStorage* storage = _eggStorage.Get()) {
         Listen(storage->EggsCountChangedEvent, [this](const std::vector<EggStorage::EggCount>&) { RefreshButton(); });
     }

@@ -65,7 +65,7 @@ void EggStorage::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void EggStorage::OnCreate() {
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
 }
 
 void EggStorage::OnStart() {

@@ -34,7 +34,7 @@ void Paddock::OnStart() {
     Owner().Triggers().Stay.Subscribe([this](engine::Collider& other) { OnStaying(other); }).OwnedBy(*this);
     // Quitting comes before anything is destroyed: the places still save.
     engine::App::Quitting().Subscribe([this] { HatchEveryReservedPlace(); }).OwnedBy(*this);
-    if (UnlockedEggTypes* unlocked = UnlockedEggTypes::Instance()) {
+    if (UnlockedEggTypes* unlocked = UnlockedEggTypes::Instance(GetEngine())) {
         unlocked->AddType(_type);
     }
 }

@@ -36,7 +36,7 @@ void PaddockSaver::OnCreate() {
         _capacityList = tiers->GetCapacity();
     }
     _saveName = Owner().Name() + _suffix;
-    _saveLoadService = &services::RequireService<services::ISaveLoadService>();
+    _saveLoadService = &services::RequireService<services::ISaveLoadService>(*this);
     // Held here rather than in the lifetime bag, so that quitting can drop it.
     _quitting = engine::App::Quitting().Subscribe([this] { OnQuitting(); });
 }

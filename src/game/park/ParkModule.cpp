@@ -52,6 +52,4 @@ void RegisterParkComponents(engine::ComponentRegistry& registry) {
     RegisterDinosaurComponents(registry);
 }
 
-void ResetParkStatics() {}
-
 } // namespace nestwild::park

@@ -37,7 +37,7 @@ void ResourceRecycler::OnStart() {
         Recycle();
         PayOwed();
     }).OwnedBy(*this);
-    if (utils::FXPools* pools = utils::FXPools::Instance()) {
+    if (utils::FXPools* pools = utils::FXPools::Instance(GetEngine())) {
         _chosenPool = pools->GetPool(_poolIndex);
     }
 }

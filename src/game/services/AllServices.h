@@ -2,11 +2,17 @@
 
 #include "services/IService.h"
 
+#include "engine/core/TypeKey.h"
 #include "engine/core/TypeName.h"
 
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+namespace engine {
+class Engine;
+} // namespace engine
 
 namespace nestwild::services {
 
@@ -18,50 +24,57 @@ template <class TService> std::string ServiceName() {
     return namespaceEnd == std::string::npos ? name : name.substr(namespaceEnd + 2);
 }
 
-// The service registry: one process-wide slot per service interface. There is
-// no central table, so a service registered through any container is visible
-// through every other path to the registry, and slots never affect each other.
+// The service registry of one game: one slot per service interface. Each engine
+// carries its own (two games in one process never share a service), created the
+// first time anything asks for it and freed with the engine, after its objects.
 class AllServices {
 public:
-    // One slot per interface; it owns what was registered last under it.
-    template <class TService> struct Implementation {
-        static inline std::unique_ptr<TService> ServiceInstance;
-    };
+    AllServices() = default;
+    ~AllServices();
+    AllServices(const AllServices&) = delete;
+    AllServices& operator=(const AllServices&) = delete;
 
-    // The one container, created on first use.
-    static AllServices& Container();
+    // The registry of the game running on `engine`.
+    static AllServices& Of(engine::Engine& engine);
 
     // Fills the slot of TService once. Components keep plain pointers to the
     // services they fetched, so a second registration would leave them holding a
     // freed one: it is refused with one error line, the first one stays and the
-    // answer is false. Nothing is ever unregistered (a test's reset aside).
+    // answer is false. Nothing is unregistered while the engine lives.
     template <class TService> bool RegisterSingle(std::unique_ptr<TService> implementation) {
         static_assert(std::is_base_of_v<IService, TService>, "services extend IService");
-        if (Implementation<TService>::ServiceInstance != nullptr) {
+        if (Single<TService>() != nullptr) {
             ReportSecondRegistration(ServiceName<TService>());
             return false;
         }
-        RememberSlot(&EmptySlot<TService>);
-        Implementation<TService>::ServiceInstance = std::move(implementation);
+        TService* typed = implementation.get();
+        _slots.push_back({engine::TypeKeyOf<TService>(), typed, std::unique_ptr<IService>(implementation.release())});
         return true;
     }
 
     // Null when nothing was registered under TService; never creates anything.
     template <class TService> TService* Single() const {
         static_assert(std::is_base_of_v<IService, TService>, "services extend IService");
-        return Implementation<TService>::ServiceInstance.get();
+        for (const Slot& slot : _slots) {
+            if (slot.key == engine::TypeKeyOf<TService>()) {
+                return static_cast<TService*>(slot.typed);
+            }
+        }
+        return nullptr;
     }
 
-    // Empties every slot written so far, newest first (a test's fresh start, as a
-    // relaunch of the process would).
-    static void ResetForTests();
-
 private:
-    template <class TService> static void EmptySlot() { Implementation<TService>::ServiceInstance.reset(); }
-    static void RememberSlot(void (*emptySlot)());
+    struct Slot {
+        engine::TypeKey key;
+        // The service as its interface, kept beside the owner so that reading it
+        // back needs no cast across the hierarchy.
+        void* typed;
+        std::unique_ptr<IService> owner;
+    };
+
     static void ReportSecondRegistration(const std::string& serviceName);
 
-    static std::unique_ptr<AllServices> _instance;
+    std::vector<Slot> _slots;
 };
 
 } // namespace nestwild::services

@@ -10,11 +10,11 @@ class IGameVariables;
 
 // Follows the level number and times each level, for the level start and finish
 // reports. The game sends no analytics anywhere: the reports do nothing. One
-// tracker per process; a copy in a later scene removes itself.
+// tracker per game (per engine); a copy in a later scene removes itself.
 class AnalyticsService : public engine::Component {
 public:
-    // The live tracker; null when there is none.
-    static AnalyticsService* Instance() { return _instance.Get(); }
+    // The live tracker of the game on `engine`; null when there is none.
+    static AnalyticsService* Instance(engine::Engine& engine);
 
     void OnCreate() override;
 
@@ -24,13 +24,8 @@ public:
     int LevelNumber() const { return _levelNumber; }
     const engine::LocalDateTime& LevelStartTime() const { return _levelStartTime; }
 
-    // Forgets the live tracker (a test's fresh start).
-    static void ResetForTests() { _instance = {}; }
-
 private:
     void OnLevelChanged(int level);
-
-    static inline engine::Ref<AnalyticsService> _instance;
 
     IGameVariables* _gameVariables = nullptr;
     engine::LocalDateTime _levelStartTime;

@@ -18,7 +18,7 @@ void SaveableVariable::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void SaveableVariable::OnCreate() {
-    _saveLoadService = &RequireService<ISaveLoadService>();
+    _saveLoadService = &RequireService<ISaveLoadService>(*this);
     Initialize();
 }
 
@@ -35,7 +35,7 @@ void SaveableVariable::Assign(int value) {
 
 void SaveableVariable::Initialize() {
     if (_saveLoadService == nullptr) {
-        _saveLoadService = &RequireService<ISaveLoadService>();
+        _saveLoadService = &RequireService<ISaveLoadService>(*this);
     }
     if (_isInit) {
         return;

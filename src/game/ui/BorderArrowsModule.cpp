@@ -16,7 +16,4 @@ void RegisterBorderArrowsComponents(engine::ComponentRegistry& registry) {
     registry.Register<TutorialHuntPlaceAdding>("TutorialHuntPlaceAdding");
 }
 
-// The factory holds the container, but it is a service: the registry's reset empties it.
-void ResetBorderArrowsStatics() {}
-
 } // namespace nestwild::ui

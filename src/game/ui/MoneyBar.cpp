@@ -17,7 +17,7 @@ void MoneyBar::Reflect(engine::FieldVisitor& visitor) {
 }
 
 void MoneyBar::OnCreate() {
-    _gameVariables = &services::RequireService<services::IGameVariables>();
+    _gameVariables = &services::RequireService<services::IGameVariables>(*this);
     if (!_text) {
         engine::Log::EngineError("MoneyBar on '" + Owner().Name() + "' has no _text: it shows nothing");
     }

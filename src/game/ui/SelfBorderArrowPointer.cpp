@@ -39,7 +39,7 @@ engine::Routine SelfBorderArrowPointer::MakeArrowAfterDelay() {
 }
 
 void SelfBorderArrowPointer::MakeArrow() {
-    _borderArrowFactor = services::AllServices::Container().Single<IBorderArrowFactory>();
+    _borderArrowFactor = services::AllServices::Of(GetEngine()).Single<IBorderArrowFactory>();
     if (_borderArrowFactor == nullptr) {
         engine::Log::Error("SelfBorderArrowPointer on " + Owner().Name() + ": no border-arrow factory is registered");
         return;

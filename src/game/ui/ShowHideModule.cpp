@@ -22,7 +22,4 @@ void RegisterShowHideComponents(engine::ComponentRegistry& registry) {
     registry.Register<SmoothSlider>("SmoothSlider");
 }
 
-// Nothing here keeps process-wide state.
-void ResetShowHideStatics() {}
-
 } // namespace nestwild::ui

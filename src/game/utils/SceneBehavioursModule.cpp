@@ -26,7 +26,4 @@ void RegisterSceneBehavioursComponents(engine::ComponentRegistry& registry) {
     registry.Register<ModelActivator>("ModelActivator");
 }
 
-// Nothing here keeps process-wide state.
-void ResetSceneBehavioursStatics() {}
-
 } // namespace nestwild::utils

@@ -3,7 +3,6 @@
 #include "utils/FXPool.h"
 #include "utils/FXPools.h"
 #include "utils/LvlUpFXController.h"
-#include "utils/MonoSingletonSlots.h"
 
 #include "engine/data/ComponentRegistry.h"
 
@@ -13,12 +12,6 @@ void RegisterUtilsComponents(engine::ComponentRegistry& registry) {
     registry.Register<FXPool>("FXPool");
     registry.Register<FXPools>("FXPools");
     registry.Register<LvlUpFXController>("LvlUpFXController");
-}
-
-void ResetUtilsStatics() {
-    // Every singleton class of the game (effect pools, UI manager, unlocked eggs)
-    // keeps its slot in MonoSingleton, so all of them are emptied here.
-    MonoSingletonSlots::ResetAll();
 }
 
 } // namespace nestwild::utils

@@ -108,5 +108,44 @@ TEST_F(TwoEnginesTest, TimeScaleDestructionAndTeardownStayInTheirEngine) {
     EXPECT_THAT(journal, ElementsAre("first@12"));
 }
 
+// What a client keeps per engine: made on first use, one per engine, and freed
+// with its engine only after the engine's objects, newest first.
+TEST_F(TwoEnginesTest, AttachmentsBelongToOneEngineAndOutliveItsObjects) {
+    struct Counter {
+        int value = 0;
+    };
+    struct Goodbye {
+        Journal* journal = nullptr;
+        std::string name;
+        ~Goodbye() {
+            if (journal != nullptr) {
+                journal->push_back(name);
+            }
+        }
+    };
+    struct Leaving : Component {
+        explicit Leaving(Journal& journal) : journal(journal) {}
+        void OnDestroy() override { journal.push_back("object"); }
+        Journal& journal;
+    };
+    EXPECT_EQ(Second().Attachments().Find<Counter>(), nullptr);
+    ++First().Attachments().Get<Counter>().value;
+    EXPECT_EQ(Second().Attachments().Find<Counter>(), nullptr);
+    EXPECT_EQ(&First().Attachments().Get<Counter>(), First().Attachments().Find<Counter>());
+    EXPECT_EQ(First().Attachments().Get<Counter>().value, 1);
+
+    struct Newer : Goodbye {};
+    Goodbye& older = Second().Attachments().Get<Goodbye>();
+    Second().Attachments().Get<Counter>();
+    Newer& newer = Second().Attachments().Get<Newer>();
+    older.journal = newer.journal = &journal;
+    older.name = "older";
+    newer.name = "newer";
+    CreateObject(Second(), "leaving").Add<Leaving>(journal);
+    _second.reset();
+
+    EXPECT_THAT(journal, ElementsAre("object", "newer", "older"));
+}
+
 } // namespace
 } // namespace engine::testing

@@ -99,7 +99,7 @@ class CarrierTakesItemsTest : public present::testing::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        game::testing::RegisterSavedGameVariables();
+        game::testing::RegisterSavedGameVariables(GetEngine());
         LoadScene(Park);
         for (int i = 0; i < 3; ++i) {
             boxes.push_back(Stock("Shelf", "Items/BoxItem"));
@@ -122,7 +122,7 @@ protected:
         return item;
     }
 
-    int Coins() { return AllServices::Container().Single<IGameVariables>()->CoinsCount(); }
+    int Coins() { return AllServices::Of(GetEngine()).Single<IGameVariables>()->CoinsCount(); }
     void WalkTo(const glm::vec3& position) { Find("Hero").GetTransform().SetPosition(position); }
 
     std::vector<Item*> boxes;

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Preferences().SetInt("Machine_PaddockIsOpen", 1);
-        variables = &game::testing::RegisterSavedGameVariables();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         Load(R"({"objects": [{"name": "Hud", "components": [{"type": "DebugHotKeysController"}]}]})");
     }
 

@@ -107,7 +107,7 @@ TEST_F(DevModeHudTest, DevModeBuildsTheHudOnceTheGameLoopRunsAndItsKeysWork) {
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "GameScene");
     EXPECT_NE(hud.Get<SimpleScreenshotter>(), nullptr);
 
-    IGameVariables& variables = *AllServices::Container().Single<IGameVariables>();
+    IGameVariables& variables = *AllServices::Of(GetEngine()).Single<IGameVariables>();
     const int coins = variables.CoinsCount();
     Press(engine::Key::M);
     EXPECT_EQ(variables.CoinsCount(), coins + DebugHotKeysController::AddedCoins);

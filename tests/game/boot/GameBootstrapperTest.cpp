@@ -93,7 +93,7 @@ TEST_P(GameBootstrapperTest, TheEntryComponentBootsInsideItsCreation) {
     Preferences().SetInt("LevelNumber", 3);
     Boot();
 
-    AllServices& services = AllServices::Container();
+    AllServices& services = AllServices::Of(GetEngine());
     EXPECT_EQ(dynamic_cast<StandaloneInputService*>(services.Single<IInputService>()) != nullptr, GetParam());
     EXPECT_EQ(dynamic_cast<MobileInputService*>(services.Single<IInputService>()) != nullptr, !GetParam());
     EXPECT_NE(dynamic_cast<AssetProvider*>(services.Single<IAssetProvider>()), nullptr);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets.emplace(GetEngine());
-        game::testing::RegisterSavedGameVariables();
+        game::testing::RegisterSavedGameVariables(GetEngine());
     }
 
     void TearDown() override {

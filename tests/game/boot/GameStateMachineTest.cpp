@@ -77,7 +77,7 @@ protected:
 
     GameStateMachine& Machine() {
         if (!game) {
-            game.emplace(GetEngine(), *runner, engine::Ref<LoadingCurtain>(curtain), AllServices::Container());
+            game.emplace(GetEngine(), *runner, engine::Ref<LoadingCurtain>(curtain), AllServices::Of(GetEngine()));
         }
         return *game->StateMachine;
     }
@@ -93,8 +93,8 @@ protected:
     std::optional<Game> game;
 };
 
-template <class TService, class TExpected> bool Holds() {
-    return dynamic_cast<TExpected*>(AllServices::Container().Single<TService>()) != nullptr;
+template <class TService, class TExpected> bool Holds(engine::Engine& engine) {
+    return dynamic_cast<TExpected*>(AllServices::Of(engine).Single<TService>()) != nullptr;
 }
 
 class ServiceRegistrationTest : public GameStateMachineTest, public ::testing::WithParamInterface<bool> {};
@@ -104,19 +104,19 @@ class ServiceRegistrationTest : public GameStateMachineTest, public ::testing::W
 TEST_P(ServiceRegistrationTest, BuildingTheMachineRegistersEveryService) {
     engine::App::SetDevMode(GetParam());
     Preferences().SetInt("CoinsCount", 55);
-    EXPECT_EQ(AllServices::Container().Single<IGameVariables>(), nullptr);
+    EXPECT_EQ(AllServices::Of(GetEngine()).Single<IGameVariables>(), nullptr);
 
     Machine();
 
-    EXPECT_EQ((Holds<IInputService, StandaloneInputService>()), GetParam());
-    EXPECT_EQ((Holds<IInputService, MobileInputService>()), !GetParam());
-    EXPECT_TRUE((Holds<IAssetProvider, AssetProvider>()));
-    EXPECT_TRUE((Holds<ISaveLoadService, SaveLoadService>()));
-    EXPECT_TRUE((Holds<IGameVariables, GameVariables>()));
-    EXPECT_TRUE((Holds<IBorderArrowFactory, BorderArrowFactory>()));
-    EXPECT_TRUE((Holds<IItemsFactory, ItemsFactory>()));
-    EXPECT_TRUE((Holds<IGameFactory, GameFactory>()));
-    EXPECT_EQ(AllServices::Container().Single<IGameVariables>()->CoinsCount(), 55);
+    EXPECT_EQ((Holds<IInputService, StandaloneInputService>(GetEngine())), GetParam());
+    EXPECT_EQ((Holds<IInputService, MobileInputService>(GetEngine())), !GetParam());
+    EXPECT_TRUE((Holds<IAssetProvider, AssetProvider>(GetEngine())));
+    EXPECT_TRUE((Holds<ISaveLoadService, SaveLoadService>(GetEngine())));
+    EXPECT_TRUE((Holds<IGameVariables, GameVariables>(GetEngine())));
+    EXPECT_TRUE((Holds<IBorderArrowFactory, BorderArrowFactory>(GetEngine())));
+    EXPECT_TRUE((Holds<IItemsFactory, ItemsFactory>(GetEngine())));
+    EXPECT_TRUE((Holds<IGameFactory, GameFactory>(GetEngine())));
+    EXPECT_EQ(AllServices::Of(GetEngine()).Single<IGameVariables>()->CoinsCount(), 55);
     EXPECT_EQ(Machine().ActiveState(), nullptr);
 }
 
@@ -161,12 +161,12 @@ public:
 // start-up's own service is refused with one error line, and the services after
 // it are built from the one that stayed.
 TEST_F(GameStateMachineTest, EachServiceIsBuiltFromTheServiceThatHoldsItsSlot) {
-    AllServices::Container().RegisterSingle<IAssetProvider>(std::make_unique<StaleAssetProvider>());
-    AllServices::Container().RegisterSingle<ISaveLoadService>(std::make_unique<StaleSaveLoad>());
+    AllServices::Of(GetEngine()).RegisterSingle<IAssetProvider>(std::make_unique<StaleAssetProvider>());
+    AllServices::Of(GetEngine()).RegisterSingle<ISaveLoadService>(std::make_unique<StaleSaveLoad>());
 
     Machine();
 
-    AllServices& services = AllServices::Container();
+    AllServices& services = AllServices::Of(GetEngine());
     EXPECT_EQ(services.Single<IGameVariables>()->CoinsCount(), StaleSaveLoad::Stale);
     EXPECT_EQ(services.Single<IGameFactory>()->CreateHud(), nullptr) << "built through the provider that stayed";
     EXPECT_THAT(TakeErrors(),

@@ -75,8 +75,10 @@ protected:
         return false;
     }
 
-    static int Coins() {
-        return nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>()->CoinsCount();
+    int Coins() {
+        return nestwild::services::AllServices::Of(GetEngine())
+            .Single<nestwild::services::IGameVariables>()
+            ->CoinsCount();
     }
 
     engine::Vector3 HeroPosition() const { return hero->GetTransform().Position(); }

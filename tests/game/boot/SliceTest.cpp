@@ -118,7 +118,7 @@ TEST_F(SliceTest, TheFirstPurchaseIsPaidOnceAndSurvivesARelaunch) {
 
     // The pile: its money flies onto the hero and becomes coins; the first element opens.
     ASSERT_TRUE(WalkTo(pile->GetTransform().Position(), 0.8f));
-    ASSERT_TRUE(RunUntil([] { return Coins() == FreshCoins + PileWorth; }, 3.0f)) << Coins();
+    ASSERT_TRUE(RunUntil([this] { return Coins() == FreshCoins + PileWorth; }, 3.0f)) << Coins();
     EXPECT_TRUE(entrance.IsOpen());
     EXPECT_FALSE(MachineNamed("BoxShelf").IsOpen());
     RunFrames(2);

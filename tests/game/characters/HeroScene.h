@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+        nestwild::services::AllServices& services = nestwild::services::AllServices::Of(GetEngine());
         services.RegisterSingle<nestwild::services::ISaveLoadService>(
             std::make_unique<nestwild::services::SaveLoadService>());
         services.RegisterSingle<nestwild::services::IGameVariables>(std::make_unique<nestwild::services::GameVariables>(

@@ -86,7 +86,7 @@ protected:
         return item;
     }
 
-    int Coins() { return AllServices::Container().Single<IGameVariables>()->CoinsCount(); }
+    int Coins() { return AllServices::Of(GetEngine()).Single<IGameVariables>()->CoinsCount(); }
 
     engine::SceneObject* hero = nullptr;
     ItemsCollection* shelf = nullptr;

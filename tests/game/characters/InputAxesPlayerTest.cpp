@@ -24,7 +24,7 @@ class HeroPlayerTest : public hero::testing::HeroScene {
 protected:
     void SetUp() override {
         HeroScene::SetUp();
-        AllServices::Container().RegisterSingle<IInputService>(std::make_unique<MobileInputService>());
+        AllServices::Of(GetEngine()).RegisterSingle<IInputService>(std::make_unique<MobileInputService>());
         ASSERT_NE(LoadHero(R"({"type": "AgentMover"},
             {"type": "Internal.GameLogic.Hero.Player", "_mover": "#hero/AgentMover"})"),
                   nullptr);

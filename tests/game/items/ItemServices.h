@@ -15,7 +15,7 @@ namespace items::testing {
 // game's start-up registers them: asset provider, preferences facade, game
 // variables, items factory.
 inline void RegisterItemServices(engine::Engine& engine) {
-    nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+    nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
     services.RegisterSingle<nestwild::services::IAssetProvider>(
         std::make_unique<nestwild::services::AssetProvider>(engine));
     services.RegisterSingle<nestwild::services::ISaveLoadService>(
@@ -35,10 +35,10 @@ protected:
     }
 
     nestwild::items::IItemsFactory& Factory() {
-        return *nestwild::services::AllServices::Container().Single<nestwild::items::IItemsFactory>();
+        return *nestwild::services::AllServices::Of(GetEngine()).Single<nestwild::items::IItemsFactory>();
     }
     nestwild::services::IGameVariables& Variables() {
-        return *nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+        return *nestwild::services::AllServices::Of(GetEngine()).Single<nestwild::services::IGameVariables>();
     }
 };
 

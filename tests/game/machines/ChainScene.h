@@ -29,8 +29,8 @@ class ChainScene : public game::testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        OnEngineStarted([](engine::Engine&) {
-            nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+        OnEngineStarted([](engine::Engine& engine) {
+            nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
             services.RegisterSingle<nestwild::services::ISaveLoadService>(
                 std::make_unique<nestwild::services::SaveLoadService>());
             services.RegisterSingle<nestwild::services::IGameVariables>(

@@ -61,7 +61,7 @@ protected:
         GameFixture::SetUp();
         SetFrameTime(Frame);
         OnEngineStarted([](engine::Engine& engine) {
-            nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+            nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
             services.RegisterSingle<nestwild::services::IAssetProvider>(
                 std::make_unique<nestwild::services::AssetProvider>(engine));
             services.RegisterSingle<nestwild::services::ISaveLoadService>(
@@ -78,7 +78,7 @@ protected:
     }
 
     nestwild::services::IGameVariables& Variables() {
-        return *nestwild::services::AllServices::Container().Single<nestwild::services::IGameVariables>();
+        return *nestwild::services::AllServices::Of(GetEngine()).Single<nestwild::services::IGameVariables>();
     }
 
     // An object entry for a machine named `name` with an open and a built form,

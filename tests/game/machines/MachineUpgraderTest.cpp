@@ -95,7 +95,7 @@ protected:
     }
     void Tap() { PressFor(FrameTime()); }
 
-    static IGameVariables& Coins() { return *AllServices::Container().Single<IGameVariables>(); }
+    IGameVariables& Coins() { return *AllServices::Of(GetEngine()).Single<IGameVariables>(); }
     int Level() { return Get<SaveableVariable>("Stall").Value(); }
     MachineUpgrader& Upgrader() { return Get<MachineUpgrader>("Upgrader"); }
     std::string CostText() { return Get<engine::Label>("Upgrader").Text(); }

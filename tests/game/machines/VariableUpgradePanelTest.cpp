@@ -46,7 +46,7 @@ protected:
         RunFrames(1);
     }
 
-    static IGameVariables& Coins() { return *AllServices::Container().Single<IGameVariables>(); }
+    IGameVariables& Coins() { return *AllServices::Of(GetEngine()).Single<IGameVariables>(); }
     std::string ValueText() { return Get<engine::Label>("Panel").Text(); }
     std::string CostText() { return Root("Panel").Child(1).Get<engine::Label>()->Text(); }
     engine::Button& UpgradeButton() { return Get<engine::Button>("Panel"); }

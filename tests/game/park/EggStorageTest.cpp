@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EggStorageTest, AKindIsUnlockedOnceAndEveryUnlockIsAnnounced) {
     const auto roots = Load(R"({"objects": [{"name": "Unlocked", "components": [{"type": "UnlockedEggTypes"}]}]})");
-    UnlockedEggTypes* unlocked = UnlockedEggTypes::Instance();
+    UnlockedEggTypes* unlocked = UnlockedEggTypes::Instance(GetEngine());
     ASSERT_NE(unlocked, nullptr);
     std::vector<DinoType>& live = unlocked->GetUnlockedTypes();
     int announced = 0;

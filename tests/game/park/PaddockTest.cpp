@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PaddockTest, TheKindIsUnlockedAndAHeroOutsideKeepsItsEggs) {
     LoadPaddock();
-    EXPECT_THAT(UnlockedEggTypes::Instance()->GetUnlockedTypes(), ElementsAre(EggProperty::DinoType::PINK));
+    EXPECT_THAT(UnlockedEggTypes::Instance(GetEngine())->GetUnlockedTypes(), ElementsAre(EggProperty::DinoType::PINK));
     EXPECT_EQ(paddock->GetDinoPlaces().size(), 3u);
     RunSeconds(1.0f);
     EXPECT_TRUE(What().empty());

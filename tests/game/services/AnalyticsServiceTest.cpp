@@ -26,7 +26,7 @@ class AnalyticsServiceTest : public game::testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        variables = &game::testing::RegisterSavedGameVariables();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         engine::Clock::SetOverride(At(9, 0));
     }
     void TearDown() override {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(AnalyticsServiceTest, EachLevelChangeRestartsTheLevelClock) {
     AnalyticsService& tracker = CreateTracker();
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
     EXPECT_EQ(tracker.LevelNumber(), 0);
     EXPECT_EQ(tracker.LevelStartTime(), At(9, 0));
 
@@ -60,10 +60,10 @@ TEST_F(AnalyticsServiceTest, ALaterCopyRemovesItselfAndLeavesTheLiveTracker) {
     AnalyticsService& tracker = CreateTracker();
     engine::Ref<engine::SceneObject> copy(Load(TrackerScene).at(0));
 
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
     RunFrames(1);
     EXPECT_FALSE(copy.Alive());
-    EXPECT_EQ(AnalyticsService::Instance(), &tracker);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), &tracker);
 
     variables->IterateLevelNumber();
     EXPECT_EQ(tracker.LevelNumber(), 2);
@@ -76,7 +76,7 @@ TEST_F(AnalyticsServiceTest, TheTrackerSurvivesSceneLoadsAndUnsubscribesWhenDest
     engine::Destroy(tracker.Owner());
     RunFrames(1);
 
-    EXPECT_EQ(AnalyticsService::Instance(), nullptr);
+    EXPECT_EQ(AnalyticsService::Instance(GetEngine()), nullptr);
     EXPECT_FALSE(variables->ChangeLevelNumberEvent.HasSubscribers());
     variables->IterateLevelNumber();
 }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets.emplace(GetEngine());
-        game::testing::RegisterSavedGameVariables();
+        game::testing::RegisterSavedGameVariables(GetEngine());
     }
 
     std::optional<AssetProvider> assets;

@@ -29,7 +29,7 @@ class SaveableVariableTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        AllServices::Container().RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
+        AllServices::Of(GetEngine()).RegisterSingle<ISaveLoadService>(std::make_unique<SaveLoadService>());
     }
 
     // A variable on an object built switched off, so a test can listen before

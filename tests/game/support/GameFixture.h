@@ -10,17 +10,11 @@
 namespace game::testing {
 
 // The engine as the game runs on it: every engine and game component registered
-// under its authored name, and every process-wide slot of the game (services,
-// singletons) emptied before each test and on each Restart.
+// under its authored name. The game's services and slots belong to the engine, so
+// each test and each Restart starts with none.
 class GameFixture : public engine::testing::RuntimeFixture {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            engine::testing::EngineFixture::AddStaticReset(&nestwild::boot::ResetGameStatics);
-            return true;
-        }();
-        (void)registered;
-        nestwild::boot::ResetGameStatics();
         RuntimeFixture::SetUp();
         OnEngineStarted([this](engine::Engine&) {
             nestwild::boot::RegisterGameComponents(Runtime().Registry());

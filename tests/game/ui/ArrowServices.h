@@ -9,10 +9,10 @@
 namespace game::testing {
 
 // The two services arrows need, registered as start-up does: the asset provider,
-// then the border-arrow factory built on it. The game fixture empties the
-// registry before each test.
+// then the border-arrow factory built on it, on the test's engine (each test
+// starts with an empty registry).
 inline nestwild::ui::BorderArrowFactory& RegisterArrowServices(engine::Engine& engine) {
-    nestwild::services::AllServices& services = nestwild::services::AllServices::Container();
+    nestwild::services::AllServices& services = nestwild::services::AllServices::Of(engine);
     services.RegisterSingle<nestwild::services::IAssetProvider>(
         std::make_unique<nestwild::services::AssetProvider>(engine));
     services.RegisterSingle<nestwild::ui::IBorderArrowFactory>(

@@ -21,7 +21,7 @@ protected:
         GameFixture::SetUp();
         engine::NumberFormat::SetCulture("en-US");
         Preferences().SetInt("CoinsCount", 950);
-        variables = &game::testing::RegisterSavedGameVariables();
+        variables = &game::testing::RegisterSavedGameVariables(GetEngine());
         Load(R"({"objects": [{"name": "Coins", "id": "coins", "components": [
             {"type": "Label", "text": "placeholder"},
             {"type": "MoneyBar", "_text": "#coins/Label"}]}]})");

@@ -22,7 +22,7 @@ TEST_F(FXPoolsTest, HandsOutPoolsByTheirIndexAndNothingOutsideTheArray) {
         {"name": "Food", "id": "food", "components": [{"type": "FXPool"}]}
     ]})");
     ASSERT_EQ(roots.size(), 3u);
-    FXPools* pools = FXPools::Instance();
+    FXPools* pools = FXPools::Instance(GetEngine());
     ASSERT_NE(pools, nullptr);
 
     EXPECT_EQ(pools->GetPool(0).Get(), roots[1]->Get<FXPool>());

@@ -31,15 +31,15 @@ protected:
 };
 
 TEST_F(MonoSingletonTest, ReadingBeforeAnyInstanceLogsThereIsNoAndYieldsNothing) {
-    EXPECT_EQ(FXPools::Instance(), nullptr);
-    EXPECT_EQ(Park::Tools::Probe::Instance(), nullptr);
+    EXPECT_EQ(FXPools::Instance(GetEngine()), nullptr);
+    EXPECT_EQ(Park::Tools::Probe::Instance(GetEngine()), nullptr);
     EXPECT_EQ(GameLines(), (std::vector<std::string>{"There's no FXPools", "There's no Park.Tools.Probe"}));
 }
 
 TEST_F(MonoSingletonTest, FirstInstanceRegistersAndItsCreationLogsThereIsNoOnce) {
     SceneObject* first = LoadPools("First");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(FXPools::Instance(), first->Get<FXPools>());
+    EXPECT_EQ(FXPools::Instance(GetEngine()), first->Get<FXPools>());
     EXPECT_EQ(GameLines(), (std::vector<std::string>{"There's no FXPools"}));
 }
 
@@ -52,7 +52,7 @@ TEST_F(MonoSingletonTest, DuplicateIsReportedOnceAndLeftUnregisteredButAlive) {
 
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"There's more than one FXPools"}));
     RunFrames(2);
-    EXPECT_EQ(FXPools::Instance(), first->Get<FXPools>());
+    EXPECT_EQ(FXPools::Instance(GetEngine()), first->Get<FXPools>());
     EXPECT_TRUE(duplicate.Alive());
     EXPECT_TRUE(TakeErrors().empty());
 }
@@ -62,21 +62,21 @@ TEST_F(MonoSingletonTest, DestroyedInstanceReadsAsAbsentAndTheNextOneTakesTheSlo
     ASSERT_NE(first, nullptr);
     engine::Destroy(*first);
     RunFrames(1);
-    EXPECT_EQ(FXPools::Instance(), nullptr);
+    EXPECT_EQ(FXPools::Instance(GetEngine()), nullptr);
 
     SceneObject* second = LoadPools("Second");
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(FXPools::Instance(), second->Get<FXPools>());
+    EXPECT_EQ(FXPools::Instance(GetEngine()), second->Get<FXPools>());
     EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(MonoSingletonTest, RestartEmptiesTheSlot) {
     ASSERT_NE(LoadPools("First"), nullptr);
     Restart();
-    EXPECT_EQ(FXPools::Instance(), nullptr);
+    EXPECT_EQ(FXPools::Instance(GetEngine()), nullptr);
     SceneObject* afterRestart = LoadPools("AfterRestart");
     ASSERT_NE(afterRestart, nullptr);
-    EXPECT_EQ(FXPools::Instance(), afterRestart->Get<FXPools>());
+    EXPECT_EQ(FXPools::Instance(GetEngine()), afterRestart->Get<FXPools>());
     EXPECT_TRUE(TakeErrors().empty());
 }
 
