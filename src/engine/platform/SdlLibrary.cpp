@@ -73,11 +73,10 @@ LoadedSdl OpenSdl() {
 
 } // namespace
 
-const SdlLibrary* SdlLibrary::Load(std::string& error) {
+Result<const SdlLibrary*, std::string> SdlLibrary::Load() {
     static const LoadedSdl loaded = OpenSdl();
     if (!loaded.error.empty()) {
-        error = loaded.error;
-        return nullptr;
+        return Failure(loaded.error);
     }
     return &loaded.library;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -11,8 +13,8 @@ namespace engine {
 // headless run never needs, so nothing links it: the functions the window and the
 // rumble call are looked up here. It stays loaded for the rest of the process.
 struct SdlLibrary {
-    // The process's one copy, or null with `error` naming what was missing.
-    static const SdlLibrary* Load(std::string& error);
+    // The process's one copy, or what was missing.
+    static Result<const SdlLibrary*, std::string> Load();
 
     decltype(&::SDL_Init) Init = nullptr;
     decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;

@@ -46,12 +46,11 @@ std::string SizeText(int width, int height) {
 
 Result<std::unique_ptr<SdlWindow>, std::string> SdlWindow::Open(const WindowRequest& request, const char* driver,
                                                                 bool hidden) {
-    std::string error;
-    const SdlLibrary* library = SdlLibrary::Load(error);
-    if (library == nullptr) {
-        return Failure("cannot start the window system: " + error);
+    Result<const SdlLibrary*, std::string> library = SdlLibrary::Load();
+    if (!library) {
+        return Failure("cannot start the window system: " + library.Error());
     }
-    const SdlLibrary& sdl = *library;
+    const SdlLibrary& sdl = **library;
     if (driver != nullptr) {
         // Over the environment too: a headless run must not open a window on a
         // desktop that happens to be there.
