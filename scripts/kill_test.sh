@@ -25,10 +25,10 @@ binary="${NESTWILD:-$here/build/debug/apps/nestwild/nestwild}"
 seed="${KILL_TEST_SEED:-1}"
 scene="$here/assets/scenes/GameScene.json"
 # Measured on the seeded autoplay (--seed 7): the start pile is taken near frame
-# 150 and the last machine is paid for near frame 1100. Kills in the idle time
-# after that prove nothing.
+# 150 and the last element bought with coins, the meat recycler, is paid for near
+# frame 1460. Kills in the idle time after that prove nothing.
 first_frame="${FIRST_FRAME:-100}"
-last_frame="${LAST_FRAME:-1150}"
+last_frame="${LAST_FRAME:-1500}"
 play_seed=7
 fresh_coins=10
 
