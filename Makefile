@@ -10,7 +10,12 @@
 # make fuzz    the fuzz targets with clang's libFuzzer (build/fuzz/tests/fuzz/fuzz_*)
 
 JOBS ?= $(shell nproc)
+# Without a display there is nothing to watch: the game plays itself for a minute.
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+GAME_ARGS ?= --autoplay --seconds 60
+else
 GAME_ARGS ?=
+endif
 # What the lint step of CI compares with: the commit before the one under test.
 LINT_BASE ?= HEAD~1
 BENCH_RESULTS := build/release/bench/results
