@@ -16,6 +16,7 @@
 #include <bit>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -283,6 +284,27 @@ struct PhysicsWorld::Bullet {
         // Only the colliders that moved get new bounds; the synchronisation does that.
         world.setForceUpdateAllAabbs(false);
     }
+
+    // Lets go of every object at once. The library's own teardown takes each
+    // proxy out of its bounding-volume tree, rebalancing the tree every time; the
+    // tree is about to go whole, so each proxy is only freed (the broadphase made
+    // it with btAlignedAlloc and frees it so) and the tree goes in one walk after.
+    void DropWhole() {
+        RemoveEveryPair removeAll;
+        broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &dispatcher);
+        btCollisionObjectArray& objects = world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) {
+                static_assert(std::is_trivially_destructible_v<btDbvtProxy>);
+                btAlignedFree(proxy);
+                objects[i]->setBroadphaseHandle(nullptr);
+            }
+        }
+        objects.clear();
+        for (btDbvtProxy*& stage : broadphase.m_stageRoots) {
+            stage = nullptr;
+        }
+    }
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -475,10 +497,9 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
 
 void PhysicsWorld::RebuildWorld(const std::function<bool(const Collider&)>& keep) {
     {
-        // Without pairs, the old world lets go of each object without a walk.
+        // The old world goes whole: pairs, proxies, then its trees in one walk each.
         std::unique_ptr<Bullet> old = std::move(_bullet);
-        RemoveEveryPair removeAll;
-        old->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &old->dispatcher);
+        old->DropWhole();
     }
     _bullet = std::make_unique<Bullet>(_pools->configuration);
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
