@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -21,6 +23,10 @@
 namespace engine {
 
 struct PhysicsWorld::Entry {
+    // One per collider, freed with the scene: from the same pool as the collider.
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectPool::Release(memory, size); }
+
     Collider* collider = nullptr;
     // The pair filter reads the object's own fields, which the broadphase has at
     // hand: user index = body number (0 = static), index 2 = layer, index 3 = trigger.
@@ -33,6 +39,7 @@ struct PhysicsWorld::Entry {
     bool shapeDirty = true;
     bool bodyDirty = true;
 };
+static_assert(alignof(PhysicsWorld::Entry) <= alignof(std::max_align_t), "the pool aligns to max_align_t");
 
 // Named rather than anonymous: PhysicsWorld::Bullet holds these types, and a
 // member whose type has internal linkage is an error once this file is compiled
