@@ -321,16 +321,22 @@ void Lifecycle::Forget(Component& component) {
 }
 
 void Lifecycle::FreeObject(SceneObject& object) {
-    std::vector<Ref<SceneObject>> subtree;
+    // The lists are the lifecycle's, kept for their memory: an unload frees objects
+    // by the thousand. A hook that frees objects itself (a scene loaded from
+    // OnDestroy) finds them taken and uses lists of its own.
+    std::vector<Ref<SceneObject>> subtree = std::move(_subtreeScratch);
+    std::vector<Ref<Component>> components = std::move(_componentScratch);
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (auto& objectRef : subtree) {
         SceneObject* member = objectRef.Get();
         if (member == nullptr) {
             continue;
         }
-        std::vector<Ref<Component>> components(member->_components.size());
-        std::transform(member->_components.begin(), member->_components.end(), components.begin(),
-                       [](const auto& c) { return Ref<Component>(c.get()); });
+        components.clear();
+        for (const auto& component : member->_components) {
+            components.emplace_back(component.get());
+        }
         for (auto& componentRef : components) {
             if (Component* component = componentRef.Get()) {
                 TearDown(*component);
@@ -345,6 +351,10 @@ void Lifecycle::FreeObject(SceneObject& object) {
             Forget(*component);
         }
     }
+    subtree.clear();
+    components.clear();
+    _subtreeScratch = std::move(subtree);
+    _componentScratch = std::move(components);
     std::unique_ptr<SceneObject> owned =
         object.Parent() ? object.Parent()->DetachChild(object) : object.GetScene().DetachRoot(object);
     owned.reset();

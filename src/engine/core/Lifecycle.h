@@ -77,6 +77,9 @@ private:
     std::array<TickList, TickHookCount> _tick{TickList(TickHook::PHYSICS_STEP), TickList(TickHook::UPDATE),
                                               TickList(TickHook::AFTER_UPDATE), TickList(TickHook::QUITTING)};
     std::deque<Ref<Object>> _destroyQueue;
+    // Scratch of FreeObject, kept for its memory.
+    std::vector<Ref<SceneObject>> _subtreeScratch;
+    std::vector<Ref<Component>> _componentScratch;
 };
 
 } // namespace engine

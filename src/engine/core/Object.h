@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/ObjectPool.h"
+
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -13,6 +16,10 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects come and go by the thousand with a scene: they live in the pool.
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectPool::Release(memory, size); }
 
     std::uint32_t Slot() const { return _slot; }
     std::uint32_t Generation() const { return _generation; }

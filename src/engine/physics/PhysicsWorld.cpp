@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -14,12 +15,18 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
 struct PhysicsWorld::Entry {
+    // One per collider, freed with the scene: from the same pool as the collider.
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectPool::Release(memory, size); }
+
     Collider* collider = nullptr;
     // The pair filter reads the object's own fields, which the broadphase has at
     // hand: user index = body number (0 = static), index 2 = layer, index 3 = trigger.
@@ -32,6 +39,7 @@ struct PhysicsWorld::Entry {
     bool shapeDirty = true;
     bool bodyDirty = true;
 };
+static_assert(alignof(PhysicsWorld::Entry) <= alignof(std::max_align_t), "the pool aligns to max_align_t");
 
 // Named rather than anonymous: PhysicsWorld::Bullet holds these types, and a
 // member whose type has internal linkage is an error once this file is compiled
@@ -283,6 +291,27 @@ struct PhysicsWorld::Bullet {
         // Only the colliders that moved get new bounds; the synchronisation does that.
         world.setForceUpdateAllAabbs(false);
     }
+
+    // Lets go of every object at once. The library's own teardown takes each
+    // proxy out of its bounding-volume tree, rebalancing the tree every time; the
+    // tree is about to go whole, so each proxy is only freed (the broadphase made
+    // it with btAlignedAlloc and frees it so) and the tree goes in one walk after.
+    void DropWhole() {
+        RemoveEveryPair removeAll;
+        broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &dispatcher);
+        btCollisionObjectArray& objects = world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) {
+                static_assert(std::is_trivially_destructible_v<btDbvtProxy>);
+                btAlignedFree(proxy);
+                objects[i]->setBroadphaseHandle(nullptr);
+            }
+        }
+        objects.clear();
+        for (btDbvtProxy*& stage : broadphase.m_stageRoots) {
+            stage = nullptr;
+        }
+    }
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -475,10 +504,9 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
 
 void PhysicsWorld::RebuildWorld(const std::function<bool(const Collider&)>& keep) {
     {
-        // Without pairs, the old world lets go of each object without a walk.
+        // The old world goes whole: pairs, proxies, then its trees in one walk each.
         std::unique_ptr<Bullet> old = std::move(_bullet);
-        RemoveEveryPair removeAll;
-        old->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &old->dispatcher);
+        old->DropWhole();
     }
     _bullet = std::make_unique<Bullet>(_pools->configuration);
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {

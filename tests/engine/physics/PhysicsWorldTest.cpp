@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 
@@ -434,6 +436,44 @@ TEST_F(TriggerDeliveryTest, DisabledComponentsHearTriggersAndDestroyedOnesDoNot)
     MoveTo(mover, 10.0f);
     EXPECT_THAT(StepAndTake(journal), IsEmpty());
     EXPECT_THAT(later, ElementsAre("zone exit mover"));
+}
+
+// Every scene is built empty: what matters is the one it replaces.
+class EmptySceneSource : public SceneSource {
+public:
+    Result<void, LoadError> BuildHeld(const std::string& /*sceneName*/, Scene& /*scene*/) override { return {}; }
+};
+
+class SceneUnloadTest : public PhysicsFixture {};
+
+// The unloaded scene's colliders leave the collision world at once; the kept ones
+// go on in the fresh world: still hit, still paired, their pair not restarted.
+TEST_F(SceneUnloadTest, KeptCollidersGoOnInTheFreshWorldAndTheRestAreGone) {
+    EmptySceneSource source;
+    GetEngine().Scenes().SetSource(&source);
+    Journal journal;
+    BoxCollider& keptZone = Zone("kept zone", {0, 0, 0});
+    SphereCollider& keptMover = Mover("kept mover", {0, 0, 0});
+    Mover("leaving mover", {0.5f, 0, 0});
+    Zone("leaving zone", {10, 0, 0});
+    KeepAlive(keptZone.Owner());
+    KeepAlive(keptMover.Owner());
+    Record(keptZone, journal);
+    EXPECT_THAT(StepAndTake(journal), ElementsAre("kept zone enter kept mover", "kept zone enter leaving mover"));
+
+    ASSERT_TRUE(GetEngine().Scenes().LoadSceneNow("Next"));
+    EXPECT_EQ(World().ColliderCount(), 2);
+    EXPECT_EQ(World().PairCount(), 1u);
+    EXPECT_THAT(StepAndTake(journal), ElementsAre("kept zone stay kept mover"));
+    const auto hit = Physics::Raycast(GetEngine(), {5, 0, 0}, {1, 0, 0}, 10.0f);
+    EXPECT_FALSE(hit.has_value());
+    const auto kept = Physics::Raycast(GetEngine(), {-5, 0, 0}, {1, 0, 0}, 10.0f);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->collider.Get(), &keptZone);
+
+    // A scene built into the fresh world pairs with the kept colliders as ever.
+    Mover("newcomer", {-0.5f, 0, 0});
+    EXPECT_THAT(StepAndTake(journal), ElementsAre("kept zone enter newcomer", "kept zone stay kept mover"));
 }
 
 } // namespace
