@@ -72,16 +72,16 @@ int Visitors(engine::Engine& engine) {
 }
 
 // The dinosaur places of every paddock in the park.
-std::vector<const Machine*> DinosaurPlaces(engine::Engine& engine) {
-    std::vector<const Machine*> places;
-    for (const Paddock* paddock : engine::FindAll<Paddock>(engine)) {
+// The places of every paddock, into `places`.
+void DinosaurPlaces(const std::vector<Paddock*>& paddocks, std::vector<const Machine*>& places) {
+    places.clear();
+    for (const Paddock* paddock : paddocks) {
         for (const engine::Ref<Machine>& place : paddock->GetDinoPlaces()) {
             if (const Machine* alive = place.Get()) {
                 places.push_back(alive);
             }
         }
     }
-    return places;
 }
 
 } // namespace
@@ -125,8 +125,12 @@ void AutoplayRecord::FollowCoins(engine::Engine& engine) {
 AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine) {
     Progress progress;
     progress.coins = _lastCoins;
-    const std::vector<Machine*> machines = engine::FindAll<Machine>(engine);
-    const std::vector<const Machine*> dinosaurPlaces = DinosaurPlaces(engine);
+    // Every frame: the lists keep their memory from one frame to the next.
+    engine::FindAll(engine, _machines);
+    engine::FindAll(engine, _paddocks);
+    DinosaurPlaces(_paddocks, _dinosaurPlaces);
+    const std::vector<Machine*>& machines = _machines;
+    const std::vector<const Machine*>& dinosaurPlaces = _dinosaurPlaces;
     progress.machines = static_cast<int>(machines.size());
     for (const Machine* machine : machines) {
         const bool dinosaurPlace =

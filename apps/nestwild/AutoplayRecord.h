@@ -11,6 +11,12 @@
 namespace engine {
 class Engine;
 }
+namespace nestwild::machines {
+class Machine;
+}
+namespace nestwild::park {
+class Paddock;
+}
 
 // What an autoplay run went through, for the economy report: a sample of the
 // park every simulated second and the moments it first reached a milestone.
@@ -92,6 +98,9 @@ private:
     std::int64_t _spent = 0;
 
     bool _parkComplete = false;
+    std::vector<nestwild::machines::Machine*> _machines;
+    std::vector<nestwild::park::Paddock*> _paddocks;
+    std::vector<const nestwild::machines::Machine*> _dinosaurPlaces;
     std::vector<std::string> _reached;
     std::vector<Sample> _samples;
     std::vector<Milestone> _milestones;
