@@ -208,14 +208,17 @@ int Lifecycle::TickingCount() const {
 template <class Call> void Lifecycle::Tick(TickHook hook, const char* name, Call call) {
     TickList& list = ListOf(hook);
     list.Prepare();
+    // Only a base-class hook sets the flag, so it is cleared once before the pass
+    // and again after each component found unused, not before every call.
     bool& leftUnused = Component::HookLeftUnused();
+    leftUnused = false;
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const TickList::Entry entry = list.At(i);
         if (entry.Ticks()) {
             Component& component = *entry.GetComponent();
-            leftUnused = false;
             RunHook(component, name, [&] { call(component); });
             if (leftUnused) {
+                leftUnused = false;
                 list.Remove(component);
             }
         }
