@@ -183,7 +183,8 @@ std::optional<Autoplay::Goal> Autoplay::ChooseGoal(const engine::Vector3& hero) 
         }
     }
     if (const nestwild::park::EggStorage* eggs = _hero ? _hero->Owner().Get<nestwild::park::EggStorage>() : nullptr) {
-        for (const nestwild::park::Paddock* paddock : engine::FindAll<nestwild::park::Paddock>(_engine)) {
+        engine::FindAll(_engine, _paddocks);
+        for (const nestwild::park::Paddock* paddock : _paddocks) {
             if (WantsAnEggOf(*paddock, *eggs)) {
                 consider(paddock->GetTransform().Position(), PaddockArrival);
             }

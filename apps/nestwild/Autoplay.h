@@ -18,8 +18,9 @@ namespace nestwild::characters {
 class Player;
 }
 namespace nestwild::park {
+class Paddock;
 class ResourceRecycler;
-}
+} // namespace nestwild::park
 namespace nestwild::items {
 class ItemGiver;
 class MoneyProperty;
@@ -82,6 +83,7 @@ private:
     std::vector<nestwild::items::ItemGiver*> _givers;
     std::vector<nestwild::items::MoneyProperty*> _money;
     std::vector<nestwild::machines::MachineActivator*> _zones;
+    std::vector<nestwild::park::Paddock*> _paddocks;
     std::optional<Goal> _goal;
     bool _heroFound = false;
     std::int64_t _frame = 0;

@@ -141,19 +141,22 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
         progress.builtToComplete += counts && machine->IsCreated() ? 1 : 0;
         progress.dinosaurHatched = progress.dinosaurHatched || (dinosaurPlace && machine->IsCreated());
     }
-    if (!Reached(StartMoneyMilestone) && StartMoneyCollected(engine)) {
+    if (!ReachedBefore(StartMoneyMilestone, _startMoneyReached) && StartMoneyCollected(engine)) {
         Reach(StartMoneyMilestone, progress);
     }
-    if (!Reached(RecyclerMilestone) && FoodMade(engine)) {
+    if (!ReachedBefore(RecyclerMilestone, _recyclerReached) && FoodMade(engine)) {
         Reach(RecyclerMilestone, progress);
     }
     for (const Machine* machine : machines) {
-        const std::string& name = machine->Owner().Name();
-        if (machine->IsCreated() && !Reached(name)) {
-            Reach(name, progress);
+        if (machine->IsCreated() && !Answered(*machine)) {
+            const std::string& name = machine->Owner().Name();
+            if (!Reached(name)) {
+                Reach(name, progress);
+            }
+            _answeredMachines.emplace_back(machine);
         }
     }
-    if (!Reached(FirstDinosaurMilestone) && progress.dinosaurHatched) {
+    if (!ReachedBefore(FirstDinosaurMilestone, _firstDinosaurReached) && progress.dinosaurHatched) {
         Reach(FirstDinosaurMilestone, progress);
     }
     if (!_parkComplete && progress.toComplete > 0 && progress.builtToComplete == progress.toComplete) {
@@ -163,8 +166,18 @@ AutoplayRecord::Progress AutoplayRecord::CheckMilestones(engine::Engine& engine)
     return progress;
 }
 
-bool AutoplayRecord::Reached(const std::string& name) const {
+bool AutoplayRecord::Reached(std::string_view name) const {
     return std::find(_reached.begin(), _reached.end(), name) != _reached.end();
+}
+
+bool AutoplayRecord::ReachedBefore(std::string_view name, bool& known) const {
+    known = known || Reached(name);
+    return known;
+}
+
+bool AutoplayRecord::Answered(const Machine& machine) const {
+    const engine::Ref<const Machine> ref(machine);
+    return std::find(_answeredMachines.begin(), _answeredMachines.end(), ref) != _answeredMachines.end();
 }
 
 void AutoplayRecord::Reach(const std::string& name, const Progress& progress) {

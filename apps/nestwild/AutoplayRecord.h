@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Result.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -82,7 +84,11 @@ private:
 
     void FollowCoins(engine::Engine& engine);
     Progress CheckMilestones(engine::Engine& engine);
-    bool Reached(const std::string& name) const;
+    bool Reached(std::string_view name) const;
+    // The same, the answer kept in `known` once it is yes: a milestone stays reached.
+    bool ReachedBefore(std::string_view name, bool& known) const;
+    // Whether this machine, built, has had its milestone looked up already.
+    bool Answered(const nestwild::machines::Machine& machine) const;
     void Reach(const std::string& name, const Progress& progress);
     void TakeSample(engine::Engine& engine, const Progress& progress);
 
@@ -102,6 +108,12 @@ private:
     std::vector<nestwild::park::Paddock*> _paddocks;
     std::vector<const nestwild::machines::Machine*> _dinosaurPlaces;
     std::vector<std::string> _reached;
+    // Asked every frame, so the answers are kept: the fixed milestones once reached,
+    // and the built machines whose names were looked up (a machine keeps its name).
+    bool _startMoneyReached = false;
+    bool _recyclerReached = false;
+    bool _firstDinosaurReached = false;
+    std::vector<engine::Ref<const nestwild::machines::Machine>> _answeredMachines;
     std::vector<Sample> _samples;
     std::vector<Milestone> _milestones;
 };

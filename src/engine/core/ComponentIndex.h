@@ -60,14 +60,40 @@ public:
     }
 
 private:
-    // Calls `visit` with the members of every concrete type that is a T.
+    // Calls `visit` with the members of every concrete type that is a T. Only the
+    // types known to be one are visited, not every type there is: a search costs
+    // what it finds once the park's types have been judged.
     template <class T, class Visit> void ForEachType(Visit visit) const {
-        for (std::uint32_t type = 0; type < _byType.size(); ++type) {
-            const std::vector<Component*>& members = _byType[type];
-            if (!members.empty() && ComponentTypes::IsA<T>(type, *members.front())) {
-                visit(members);
+        ComponentTypes::Matches& matches = ComponentTypes::MatchesOf<T>();
+        if (matches.listed < ComponentTypes::Count() || !matches.unjudged.empty()) {
+            JudgeTypes<T>(matches);
+        }
+        for (const std::uint32_t type : matches.types) {
+            if (type < _byType.size() && !_byType[type].empty()) {
+                visit(_byType[type]);
             }
         }
+    }
+
+    // Types numbered since the last search join the waiting ones; each of them
+    // with a component here (or judged meanwhile by a cast) is judged now.
+    template <class T> void JudgeTypes(ComponentTypes::Matches& matches) const {
+        for (; matches.listed < ComponentTypes::Count(); ++matches.listed) {
+            matches.unjudged.push_back(matches.listed);
+        }
+        std::erase_if(matches.unjudged, [&](std::uint32_t type) {
+            std::int8_t known = ComponentTypes::Known<T>(type);
+            if (known < 0) {
+                if (type >= _byType.size() || _byType[type].empty()) {
+                    return false;
+                }
+                known = ComponentTypes::IsA<T>(type, *_byType[type].front()) ? 1 : 0;
+            }
+            if (known == 1) {
+                matches.types.push_back(type);
+            }
+            return true;
+        });
     }
 
     template <class T> void Collect(std::vector<Component*>& hits) const {

@@ -19,6 +19,9 @@ public:
 
 class FirstKind : public Component, public Marked {};
 class SecondKind : public Component, public Marked {};
+// Types this file's last test alone creates, so no earlier search has judged them.
+class WaitingKind : public Component, public Marked {};
+class LateKind : public Component, public Marked {};
 
 class ComponentIndexTest : public EngineFixture {};
 
@@ -50,6 +53,23 @@ TEST_F(ComponentIndexTest, FindIntoAListReplacesWhatItHeld) {
     FindAll(GetEngine(), found);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(FindFirst<FirstKind>(GetEngine()), nullptr);
+}
+
+// A search judges a type by one of its components: a type with none at hand when
+// it is asked is judged by a later search that meets one, and a type that comes
+// after a search is judged by the next.
+TEST_F(ComponentIndexTest, TypesWithoutComponentsAtASearchAreFoundByLaterOnes) {
+    Marked* first = &CreateObject(GetEngine(), "first").Add<FirstKind>();
+    SceneObject& gone = CreateObject(GetEngine(), "gone");
+    gone.Add<WaitingKind>();
+    Destroy(gone);
+    GetEngine().Frame(1.0f / 60.0f);
+    EXPECT_THAT(FindAll<Marked>(GetEngine()), ::testing::ElementsAre(first));
+
+    Marked* waiting = &CreateObject(GetEngine(), "waiting").Add<WaitingKind>();
+    Marked* late = &CreateObject(GetEngine(), "late").Add<LateKind>();
+    EXPECT_THAT(FindAll<Marked>(GetEngine()), ::testing::ElementsAre(first, waiting, late));
+    EXPECT_EQ(FindFirst<LateKind>(GetEngine()), late);
 }
 
 } // namespace
