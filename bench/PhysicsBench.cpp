@@ -300,14 +300,16 @@ private:
         return _objects.back().get();
     }
 
+    // Before the world, so they go after it: the world's destructor still reads
+    // every object it holds.
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> _objects;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btCollisionWorld _world{&_dispatcher, &_broadphase, &_configuration};
     std::vector<Info> _info;
     Filter _filter{_info};
-    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> _objects;
     std::vector<btCollisionObject*> _moving;
     std::vector<MoverLayout> _movingLayouts;
     std::vector<std::pair<int, int>> _touching;

@@ -28,6 +28,8 @@ public:
     Component();
     ~Component() override;
 
+    Component* AsComponent() final { return this; }
+
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const;
     // The engine running this component's object: its clock, scenes and routines.

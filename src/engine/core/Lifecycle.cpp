@@ -274,12 +274,12 @@ void Lifecycle::MarkDestroying(SceneObject& object) {
 }
 
 void Lifecycle::Destroy(Object& object) {
-    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+    if (SceneObject* sceneObject = object.AsSceneObject()) {
         if (sceneObject->_destroying) {
             return;
         }
         MarkDestroying(*sceneObject);
-    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+    } else if (Component* component = object.AsComponent()) {
         if (component->_destroying) {
             return;
         }
@@ -298,9 +298,9 @@ void Lifecycle::ProcessDestructions() {
         if (object == nullptr) {
             continue;
         }
-        if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        if (SceneObject* sceneObject = object->AsSceneObject()) {
             FreeObject(*sceneObject);
-        } else if (auto* component = dynamic_cast<Component*>(object)) {
+        } else if (Component* component = object->AsComponent()) {
             FreeComponent(*component);
         }
     }

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Component;
+class SceneObject;
+
 // Everything a Ref can point at: scene objects and components. Each live object
 // holds a slot in the ObjectRegistry; the slot's generation changes when the object
 // is freed, which is how a Ref learns that its target is gone.
@@ -25,6 +28,11 @@ public:
     std::uint32_t Generation() const { return _generation; }
     // Unique for the whole run, never reused: routine owners and sort keys use it.
     std::uint64_t Id() const { return _id; }
+
+    // What this object is, without a cast: destruction asks it of every object of
+    // a scene, and an unload destroys them by the thousand.
+    virtual SceneObject* AsSceneObject() { return nullptr; }
+    virtual Component* AsComponent() { return nullptr; }
 
 private:
     std::uint32_t _slot;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Object.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TriggerStreams.h"
 
@@ -20,8 +21,13 @@ class Scene;
 // components in order. A scene object owns its children and its components.
 class SceneObject : public Object {
 public:
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    using ChildList = std::vector<std::unique_ptr<SceneObject>, PoolAllocator<std::unique_ptr<SceneObject>>>;
+
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;
+
+    SceneObject* AsSceneObject() final { return this; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -116,7 +122,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
     // Trigger streams are made on first use: most objects never have any.
     TriggerStreams& Triggers();
@@ -161,8 +167,8 @@ private:
     std::size_t _rootSlot = 0; // where the scene holds it while it is a root
     SceneObject* _parent = nullptr;
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<SceneObject>> _children;
+    ComponentList _components;
+    ChildList _children;
     std::unique_ptr<TriggerStreams> _triggers;
 };
 

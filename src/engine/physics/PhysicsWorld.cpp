@@ -34,8 +34,6 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btConvexShape> shape;
     ColliderShape built; // the volume as last taken up
     bool inBullet = false;
-    // Left out of the collision world when its scene unloaded; its collider goes soon.
-    bool dropped = false;
     bool shapeDirty = true;
     bool bodyDirty = true;
 };
@@ -292,22 +290,28 @@ struct PhysicsWorld::Bullet {
         world.setForceUpdateAllAabbs(false);
     }
 
-    // Lets go of every object at once. The library's own teardown takes each
-    // proxy out of its bounding-volume tree, rebalancing the tree every time; the
-    // tree is about to go whole, so each proxy is only freed (the broadphase made
-    // it with btAlignedAlloc and frees it so) and the tree goes in one walk after.
-    void DropWhole() {
+    // The world goes whole. The library's own teardown takes each proxy out of its
+    // bounding-volume tree, rebalancing the tree every time; the tree is about to go
+    // whole, so its pairs go in one pass, each proxy is only freed (by whoever walks
+    // the objects anyway, see FreeProxy) and the trees go in one walk each after.
+    void DropPairs() {
         RemoveEveryPair removeAll;
         broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&removeAll, &dispatcher);
-        btCollisionObjectArray& objects = world.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) {
-            if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) {
-                static_assert(std::is_trivially_destructible_v<btDbvtProxy>);
-                btAlignedFree(proxy);
-                objects[i]->setBroadphaseHandle(nullptr);
-            }
+    }
+
+    static void FreeProxy(btCollisionObject& object) {
+        if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+            // The broadphase made it with btAlignedAlloc and frees it so.
+            static_assert(std::is_trivially_destructible_v<btDbvtProxy>);
+            btAlignedFree(proxy);
+            object.setBroadphaseHandle(nullptr);
         }
-        objects.clear();
+    }
+
+    // After every proxy was freed: the world forgets its objects, the trees are left
+    // to be freed whole.
+    void ForgetObjects() {
+        world.getCollisionObjectArray().clear();
         for (btDbvtProxy*& stage : broadphase.m_stageRoots) {
             stage = nullptr;
         }
@@ -426,14 +430,6 @@ void PhysicsWorld::Synchronise(bool layers) {
 void PhysicsWorld::Update(std::size_t slot, bool moved) {
     Entry& entry = *_entries[slot];
     Watch& watch = _watch[slot];
-    if (entry.dropped) {
-        if (watch.owner->IsDestroying()) {
-            return;
-        }
-        // Its object outlived the scene: it goes back into the world.
-        entry.dropped = false;
-        entry.shapeDirty = true;
-    }
     const Collider& collider = *entry.collider;
     btCollisionObject& object = entry.object;
     int body = object.getUserIndex();
@@ -491,33 +487,49 @@ void PhysicsWorld::PlaceInBullet(Entry& entry, bool filterChanged) {
 // is dropped whole instead; colliders of the other scenes (the persistent set) go
 // into a fresh one and keep their trigger pairs.
 void PhysicsWorld::SceneUnloading(Scene& scene) {
-    const auto staying = [&scene](const Collider& collider) { return &collider.Owner().GetScene() != &scene; };
-    const bool anyLeaving = std::any_of(_entries.begin(), _entries.end(), [&](const std::unique_ptr<Entry>& entry) {
-        return !staying(*entry->collider);
-    });
+    const auto leaving = [&scene](const Collider& collider) { return &collider.Owner().GetScene() == &scene; };
+    const bool anyLeaving = std::any_of(_entries.begin(), _entries.end(),
+                                        [&](const std::unique_ptr<Entry>& entry) { return leaving(*entry->collider); });
     if (!anyLeaving) {
         return;
     }
-    _pairs.ForgetAll([&](const Collider& collider) { return !staying(collider); });
-    RebuildWorld(staying);
+    _pairs.ForgetAll(leaving);
+    RebuildWorldWithout(scene);
 }
 
-void PhysicsWorld::RebuildWorld(const std::function<bool(const Collider&)>& keep) {
-    {
-        // The old world goes whole: pairs, proxies, then its trees in one walk each.
-        std::unique_ptr<Bullet> old = std::move(_bullet);
-        old->DropWhole();
-    }
-    _bullet = std::make_unique<Bullet>(_pools->configuration);
+// One walk over the colliders: each proxy freed, the unloaded scene's entries
+// freed there and then (every object of the scene is destroyed right after this,
+// so its colliders are out of the world for good), the kept ones closed up in
+// their order. A scene of forty thousand colliders does not fit in the cache, so
+// every further walk over it costs as much as the first.
+void PhysicsWorld::RebuildWorldWithout(const Scene& scene) {
+    std::unique_ptr<Bullet> old = std::move(_bullet);
+    old->DropPairs();
+    std::size_t kept = 0;
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
-        Entry& entry = *_entries[slot];
-        if (!keep(*entry.collider)) {
-            entry.inBullet = false;
-            entry.dropped = true;
-            _watch[slot].dirty = true;
-        } else if (entry.inBullet) {
-            _bullet->world.addCollisionObject(&entry.object, std::bit_cast<int>(LayerBit(entry.object.getUserIndex2())),
-                                              -1);
+        std::unique_ptr<Entry>& entry = _entries[slot];
+        Bullet::FreeProxy(entry->object);
+        Collider& collider = *entry->collider;
+        if (&collider.Owner().GetScene() == &scene) {
+            collider._world = nullptr;
+            entry.reset();
+            continue;
+        }
+        if (kept != slot) {
+            _entries[kept] = std::move(entry);
+            _watch[kept] = _watch[slot];
+        }
+        collider._worldSlot = kept++;
+    }
+    _entries.resize(kept);
+    _watch.resize(kept);
+    old->ForgetObjects();
+    old.reset();
+    _bullet = std::make_unique<Bullet>(_pools->configuration);
+    for (const std::unique_ptr<Entry>& entry : _entries) {
+        if (entry->inBullet) {
+            _bullet->world.addCollisionObject(&entry->object,
+                                              std::bit_cast<int>(LayerBit(entry->object.getUserIndex2())), -1);
         }
     }
 }

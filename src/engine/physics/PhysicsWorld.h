@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -80,8 +79,8 @@ private:
     int ResolveBody(const SceneObject& object) const;
     void MarkDirty(const Collider& collider, bool shape);
 
-    // A fresh collision world holding only the colliders `keep` accepts.
-    void RebuildWorld(const std::function<bool(const Collider&)>& keep);
+    // A fresh collision world holding only the colliders of other scenes than `scene`.
+    void RebuildWorldWithout(const Scene& scene);
     void ClearContacts();
     void CollectTouchingPairs();
     void DeliverEvents();
