@@ -16,6 +16,11 @@ class SceneObject;
 // hierarchy itself (ownership and child order) belongs to SceneObject; the
 // transform reads it from there. World values are cached and invalidated down
 // the hierarchy on every change.
+//
+// A stale cache is never stale alone: whatever is below it is stale too, because
+// a world value is only computed after its parent's. So an invalidation stops at
+// a transform that is stale already, and a gliding stack that moves every frame
+// touches its slots only, not the items on them that nobody has looked at since.
 class Transform : public Object {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
@@ -60,13 +65,24 @@ public:
 
     // Changes whenever the world pose of this transform changes (its own or an
     // ancestor's): systems that mirror transforms (physics, navigation) compare it.
-    std::uint32_t Version() const { return _version; }
+    // Reading it brings the cache up to date, so the next change, wherever above
+    // it happens, reaches this transform and moves the number on; changes in
+    // between readings may move it once for all of them.
+    std::uint32_t Version() const {
+        UpdateCache();
+        return _version;
+    }
 
     // Called by SceneObject when the hierarchy above changed.
     void InvalidateWorld();
 
 private:
-    void UpdateCache() const;
+    void UpdateCache() const {
+        if (_dirty) {
+            Recompute();
+        }
+    }
+    void Recompute() const;
 
     SceneObject* _owner;
     glm::vec3 _localPosition{0.0f};
