@@ -84,15 +84,17 @@ private:
     }
     void Recompute() const;
 
+    // What a write and an invalidation touch comes first, in one cache line with
+    // the object header; the cached world values follow.
     SceneObject* _owner;
+    mutable bool _dirty = true;
+    std::uint32_t _version = 0;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
 
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool _dirty = true;
-    std::uint32_t _version = 0;
 };
 
 } // namespace engine
