@@ -167,13 +167,14 @@ private:
     bool _held = false;
     bool _destroying = false;
     std::uint8_t _unheardTriggerHooks = 0;
+    // Beside the flags: a trigger delivery reads both and nothing else of the object.
+    std::unique_ptr<TriggerStreams> _triggers;
     Scene* _scene;
     std::size_t _rootSlot = 0; // where the scene holds it while it is a root
     SceneObject* _parent = nullptr;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
-    std::unique_ptr<TriggerStreams> _triggers;
 };
 
 } // namespace engine
