@@ -19,8 +19,8 @@ class SceneObject;
 //
 // A stale cache is never stale alone: whatever is below it is stale too, because
 // a world value is only computed after its parent's. So an invalidation stops at
-// a transform that is stale already, and a gliding stack that moves every frame
-// touches its slots only, not the items on them that nobody has looked at since.
+// a transform that is stale already: a parent moved every frame touches itself
+// only, not the subtree below it that nobody has looked at since.
 class Transform : public Object {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
