@@ -93,9 +93,11 @@ public:
     virtual void OnAfterUpdate() { LeaveHookUnused(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEntered(Collider& /*other*/) {}
-    virtual void OnTriggerStaying(Collider& /*other*/) {}
-    virtual void OnTriggerExited(Collider& /*other*/) {}
+    // Left as they are here they say so too: an object none of whose components
+    // hears a kind of trigger hook is skipped for it (see SceneObject).
+    virtual void OnTriggerEntered(Collider& /*other*/) { LeaveHookUnused(); }
+    virtual void OnTriggerStaying(Collider& /*other*/) { LeaveHookUnused(); }
+    virtual void OnTriggerExited(Collider& /*other*/) { LeaveHookUnused(); }
     virtual void OnPointerPressed() {}
     virtual void OnPointerReleased() {}
     virtual void OnQuitting() { LeaveHookUnused(); }

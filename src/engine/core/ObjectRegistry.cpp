@@ -9,22 +9,22 @@ std::uint32_t ObjectRegistry::Acquire(Object* object) {
         slot = free.back();
         free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(Entries().size());
-        Entries().push_back({});
+        slot = static_cast<std::uint32_t>(Objects().size());
+        Objects().push_back(nullptr);
+        Generations().push_back(1);
     }
-    Entries()[slot].object = object;
+    Objects()[slot] = object;
     return slot;
 }
 
 void ObjectRegistry::Release(std::uint32_t slot) {
-    Entry& entry = Entries()[slot];
-    entry.object = nullptr;
-    ++entry.generation;
+    Objects()[slot] = nullptr;
+    ++Generations()[slot];
     FreeSlots().push_back(slot);
 }
 
 std::size_t ObjectRegistry::LiveCount() {
-    return Entries().size() - 1 - FreeSlots().size();
+    return Objects().size() - 1 - FreeSlots().size();
 }
 
 } // namespace engine

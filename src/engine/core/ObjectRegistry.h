@@ -7,31 +7,34 @@ namespace engine {
 
 class Object;
 
-// The table behind Ref: slot -> (object, generation). Freed slots are reused with
+// The table behind Ref: slot -> object and generation. Freed slots are reused with
 // a new generation, so a Ref taken before the free compares its generation and
 // reads empty instead of reaching whatever lives in the slot now.
 class ObjectRegistry {
 public:
-    struct Entry {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
-
     static std::uint32_t Acquire(Object* object);
     static void Release(std::uint32_t slot);
-    static std::uint32_t GenerationOf(std::uint32_t slot) { return Entries()[slot].generation; }
+    static std::uint32_t GenerationOf(std::uint32_t slot) { return Generations()[slot]; }
+    // A release moves the slot's generation on, so a matching generation alone
+    // says the object is alive: a Ref is only ever taken from a live object.
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
-        const std::vector<Entry>& entries = Entries();
-        return slot < entries.size() && entries[slot].generation == generation && entries[slot].object != nullptr;
+        const std::vector<std::uint32_t>& generations = Generations();
+        return slot < generations.size() && generations[slot] == generation;
     }
-    static Object* Get(std::uint32_t slot) { return Entries()[slot].object; }
+    static Object* Get(std::uint32_t slot) { return Objects()[slot]; }
     static std::size_t LiveCount();
 
 private:
     // Defined here so that every Ref check inlines it: it runs on each dereference.
-    static std::vector<Entry>& Entries() {
-        static std::vector<Entry> entries(1); // slot 0 is never used: an empty Ref points there
-        return entries;
+    // The generations are a table of their own, four bytes a slot, because the
+    // checks are what a frame of a busy park does most, all over the table.
+    static std::vector<std::uint32_t>& Generations() {
+        static std::vector<std::uint32_t> generations(1, 1); // slot 0 is never used: an empty Ref points there
+        return generations;
+    }
+    static std::vector<Object*>& Objects() {
+        static std::vector<Object*> objects(1, nullptr);
+        return objects;
     }
     static std::vector<std::uint32_t>& FreeSlots() {
         static std::vector<std::uint32_t> free;

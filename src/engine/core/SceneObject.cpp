@@ -108,6 +108,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->_owner = this;
+    _unheardTriggerHooks = 0;
     Component& added = *component;
     _components.push_back(std::move(component));
     GetEngine().GetLifecycle().ComponentAdded(added);

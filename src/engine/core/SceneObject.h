@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TriggerStreams.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -128,6 +129,14 @@ public:
     TriggerStreams& Triggers();
     TriggerStreams* TriggersIfAny() const { return _triggers.get(); }
 
+    // The kinds of trigger hook (one bit each, numbered by the physics world) that
+    // no component of this object overrides, as learnt by delivering them: the
+    // physics world then skips the object's components for that kind, where a
+    // volume in a busy park would read every one of them every step for nothing.
+    // Adding a component forgets what was learnt.
+    std::uint8_t UnheardTriggerHooks() const { return _unheardTriggerHooks; }
+    void SetUnheardTriggerHooks(std::uint8_t kinds) { _unheardTriggerHooks = kinds; }
+
 private:
     friend class Lifecycle;
     friend class Scene;
@@ -163,13 +172,15 @@ private:
     // Set while the loader builds the object's tree: nothing is woken until it is done.
     bool _held = false;
     bool _destroying = false;
+    std::uint8_t _unheardTriggerHooks = 0;
+    // Beside the flags: a trigger delivery reads both and nothing else of the object.
+    std::unique_ptr<TriggerStreams> _triggers;
     Scene* _scene;
     std::size_t _rootSlot = 0; // where the scene holds it while it is a root
     SceneObject* _parent = nullptr;
     Transform _transform;
     ComponentList _components;
     ChildList _children;
-    std::unique_ptr<TriggerStreams> _triggers;
 };
 
 } // namespace engine

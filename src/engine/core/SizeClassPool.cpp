@@ -1,5 +1,11 @@
 #include "engine/core/SizeClassPool.h"
 
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 
 void* SizeClassPool::Allocate(std::size_t size) {
@@ -20,14 +26,24 @@ void SizeClassPool::Release(void* memory, std::size_t size) {
 
 void* SizeClassPool::Carve(std::size_t bytes) {
     if (_left < bytes) {
-        _chunks.push_back(std::make_unique<std::byte[]>(ChunkBytes));
-        _next = _chunks.back().get();
+        auto* chunk = static_cast<std::byte*>(::operator new(ChunkBytes, std::align_val_t{ChunkBytes}));
+#if defined(__linux__)
+        // Only a hint: where the system keeps huge pages for those who ask, or has
+        // none, the chunk is plain memory all the same.
+        madvise(chunk, ChunkBytes, MADV_HUGEPAGE);
+#endif
+        _chunks.emplace_back(chunk);
+        _next = chunk;
         _left = ChunkBytes;
     }
     void* carved = _next;
     _next += bytes;
     _left -= bytes;
     return carved;
+}
+
+void SizeClassPool::ChunkDeleter::operator()(std::byte* chunk) const {
+    ::operator delete(chunk, ChunkBytes, std::align_val_t{ChunkBytes});
 }
 
 } // namespace engine

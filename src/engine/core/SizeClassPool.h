@@ -29,13 +29,19 @@ private:
         FreeBlock* next;
     };
     static constexpr std::size_t ClassCount = LargestBlock / Granule;
-    static constexpr std::size_t ChunkBytes = 64 * 1024;
+    // One huge page of the processor's, asked for as such: a park's objects and
+    // components are walked every frame in no order a cache could foresee, and
+    // with small pages each step of that walk also missed in the address cache.
+    static constexpr std::size_t ChunkBytes = 2 * 1024 * 1024;
+    struct ChunkDeleter {
+        void operator()(std::byte* chunk) const;
+    };
 
     static std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule - 1; }
     void* Carve(std::size_t bytes);
 
     std::array<FreeBlock*, ClassCount> _free{};
-    std::vector<std::unique_ptr<std::byte[]>> _chunks;
+    std::vector<std::unique_ptr<std::byte[], ChunkDeleter>> _chunks;
     std::byte* _next = nullptr;
     std::size_t _left = 0;
 };

@@ -50,6 +50,9 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 }
 
 void Transform::InvalidateWorld() {
+    if (_dirty) {
+        return; // so is everything below, and no one has read a number since it was moved on
+    }
     _dirty = true;
     ++_version;
     for (int i = 0, count = ChildCount(); i < count; ++i) {
@@ -57,10 +60,7 @@ void Transform::InvalidateWorld() {
     }
 }
 
-void Transform::UpdateCache() const {
-    if (!_dirty) {
-        return;
-    }
+void Transform::Recompute() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
     if (const Transform* parent = Parent()) {

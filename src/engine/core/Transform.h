@@ -16,6 +16,11 @@ class SceneObject;
 // hierarchy itself (ownership and child order) belongs to SceneObject; the
 // transform reads it from there. World values are cached and invalidated down
 // the hierarchy on every change.
+//
+// A stale cache is never stale alone: whatever is below it is stale too, because
+// a world value is only computed after its parent's. So an invalidation stops at
+// a transform that is stale already: a parent moved every frame touches itself
+// only, not the subtree below it that nobody has looked at since.
 class Transform : public Object {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
@@ -60,23 +65,36 @@ public:
 
     // Changes whenever the world pose of this transform changes (its own or an
     // ancestor's): systems that mirror transforms (physics, navigation) compare it.
-    std::uint32_t Version() const { return _version; }
+    // Reading it brings the cache up to date, so the next change, wherever above
+    // it happens, reaches this transform and moves the number on; changes in
+    // between readings may move it once for all of them.
+    std::uint32_t Version() const {
+        UpdateCache();
+        return _version;
+    }
 
     // Called by SceneObject when the hierarchy above changed.
     void InvalidateWorld();
 
 private:
-    void UpdateCache() const;
+    void UpdateCache() const {
+        if (_dirty) {
+            Recompute();
+        }
+    }
+    void Recompute() const;
 
+    // What a write and an invalidation touch comes first, in one cache line with
+    // the object header; the cached world values follow.
     SceneObject* _owner;
+    mutable bool _dirty = true;
+    std::uint32_t _version = 0;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
 
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool _dirty = true;
-    std::uint32_t _version = 0;
 };
 
 } // namespace engine

@@ -626,15 +626,27 @@ void PhysicsWorld::Deliver(const TriggerPairs::Event& event, Collider& self, Col
         return;
     }
     SceneObject& object = self.Owner();
-    const auto& components = object.Components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.IsDestroying()) {
-            continue;
+    const auto kindBit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(event.kind));
+    if ((object.UnheardTriggerHooks() & kindBit) == 0) {
+        // Every component called and none of them heard it: skipped from now on.
+        bool unheard = true;
+        bool& leftUnused = Component::HookLeftUnused();
+        const auto& components = object.Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component& component = *components[i];
+            if (component.IsDestroying()) {
+                unheard = false;
+                continue;
+            }
+            leftUnused = false;
+            RunHook(component, HookName(event.kind), [&] { CallHook(component, event.kind, other); });
+            unheard = unheard && leftUnused;
+            if (!IsLive(event)) {
+                return;
+            }
         }
-        RunHook(component, HookName(event.kind), [&] { CallHook(component, event.kind, other); });
-        if (!IsLive(event)) {
-            return;
+        if (unheard) {
+            object.SetUnheardTriggerHooks(object.UnheardTriggerHooks() | kindBit);
         }
     }
     TriggerStreams* streams = object.TriggersIfAny();

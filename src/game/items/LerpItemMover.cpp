@@ -26,18 +26,24 @@ void LerpItemMover::Move(Item& item, ItemSlot& slot) {
 }
 
 engine::Routine LerpItemMover::Fly(engine::Ref<Item> item, engine::Ref<ItemSlot> slot, float duration) {
+    // Both transforms are read every frame of the flight: held here rather than
+    // reached through the components each time, and used only while both live.
     engine::Transform& flown = item->Transform();
+    if (!slot) {
+        co_return;
+    }
+    const engine::Transform& target = slot->Transform();
+    const engine::Time& clock = Time();
     const FlightStart start{flown.Position(), flown.Rotation(), flown.LocalScale()};
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += Time().DeltaTime();
+        elapsed += clock.DeltaTime();
         // An item used up mid-flight, or a slot whose carrier is gone, ends the
         // flight where it is.
         if (!item || !slot) {
             co_return;
         }
-        const engine::Transform& target = slot->Transform();
-        PlaceInFlight(item->Transform(), start, target.Position(), target.Rotation(), elapsed / duration);
+        PlaceInFlight(flown, start, target.Position(), target.Rotation(), elapsed / duration);
         co_await engine::NextFrame();
     }
     if (item && slot) {

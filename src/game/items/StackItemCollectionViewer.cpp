@@ -49,7 +49,8 @@ void StackItemCollectionViewer::Resettle() {
         ItemSlot* slot = SlotOf(*item);
         // A slot already at its height would glide on the spot.
         if (slot != nullptr && slot->Transform().LocalPosition() != goal) {
-            _glides.push_back({engine::Ref<ItemSlot>(slot), slot->Transform().LocalPosition(), goal});
+            _glides.push_back(
+                {engine::Ref<ItemSlot>(slot), &slot->Transform(), slot->Transform().LocalPosition(), goal});
         }
         height += item->Size();
     }
@@ -60,7 +61,7 @@ void StackItemCollectionViewer::Resettle() {
         // A viewer on a hidden carrier cannot run routines: its slots go straight
         // to their heights.
         for (const SlotGlide& glide : _glides) {
-            glide.slot->Transform().SetLocalPosition(glide.goal);
+            glide.transform->SetLocalPosition(glide.goal);
         }
         _glides.clear();
         return;
@@ -69,21 +70,22 @@ void StackItemCollectionViewer::Resettle() {
 }
 
 engine::Routine StackItemCollectionViewer::Glide(float duration) {
+    const engine::Time& clock = Time();
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += Time().DeltaTime();
+        elapsed += clock.DeltaTime();
         // Linear, and the last step may overshoot a little before the final set.
         const float share = elapsed / duration;
         for (const SlotGlide& glide : _glides) {
-            if (ItemSlot* slot = glide.slot.Get()) {
-                slot->Transform().SetLocalPosition(glide.from + (glide.goal - glide.from) * share);
+            if (glide.slot.Alive()) {
+                glide.transform->SetLocalPosition(glide.from + (glide.goal - glide.from) * share);
             }
         }
         co_await engine::NextFrame();
     }
     for (const SlotGlide& glide : _glides) {
-        if (ItemSlot* slot = glide.slot.Get()) {
-            slot->Transform().SetLocalPosition(glide.goal);
+        if (glide.slot.Alive()) {
+            glide.transform->SetLocalPosition(glide.goal);
         }
     }
 }

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace nestwild::items {
 
 // Lays a collection out as a vertical stack: the head item at the bottom, each
@@ -29,8 +33,12 @@ protected:
 
 private:
     // One slot's way from where it was when the layout changed to its new height.
+    // The transform is held beside the slot: a glide moves every slot of the
+    // stack every frame, and reading it through the slot's component and object
+    // costs two more cache lines each. It is used only while the slot lives.
     struct SlotGlide {
         engine::Ref<ItemSlot> slot;
+        engine::Transform* transform;
         glm::vec3 from;
         glm::vec3 goal;
     };

@@ -81,6 +81,33 @@ TEST_F(TransformTest, VersionChangesWhenAnAncestorMoves) {
     EXPECT_NE(child.GetTransform().Version(), before);
 }
 
+// An invalidation stops at a transform that is stale already: what is below it
+// must still follow every change, and a number read in between must move again.
+TEST_F(TransformTest, ChangesBelowAStaleTransformStillReachItsChildren) {
+    SceneObject& parent = Create("parent");
+    SceneObject& child = Create("child", &parent);
+    SceneObject& grandchild = Create("grandchild", &child);
+    grandchild.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(grandchild.GetTransform().Position(), {0, 0, 1});
+
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    child.GetTransform().SetLocalPosition({0, 2, 0}); // child is stale already
+    parent.GetTransform().SetLocalRotation(Yaw(90));
+    ExpectNear(grandchild.GetTransform().Position(), {2, 2, 0});
+
+    // Read while nothing is stale, then twice more with a write in between.
+    for (Transform* moved : {&parent.GetTransform(), &child.GetTransform(), &grandchild.GetTransform()}) {
+        SCOPED_TRACE(moved->Owner().Name());
+        const auto first = grandchild.GetTransform().Version();
+        moved->SetLocalPosition(moved->LocalPosition() + glm::vec3(0, 1, 0));
+        const auto second = grandchild.GetTransform().Version();
+        EXPECT_NE(second, first);
+        moved->SetLocalPosition(moved->LocalPosition() + glm::vec3(0, 1, 0));
+        EXPECT_NE(grandchild.GetTransform().Version(), second);
+    }
+    ExpectNear(grandchild.GetTransform().Position(), {2, 8, 0});
+}
+
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
     SceneObject& sleeping = Create("sleeping");
     sleeping.SetActive(false);

@@ -438,6 +438,23 @@ TEST_F(TriggerDeliveryTest, DisabledComponentsHearTriggersAndDestroyedOnesDoNot)
     EXPECT_THAT(later, ElementsAre("zone exit mover"));
 }
 
+// An object none of whose components hears stays is skipped for them, but only
+// until a component that does hear them is added to it.
+TEST_F(TriggerDeliveryTest, ComponentAddedAfterStepsOfUnheardStaysHearsTheNextOne) {
+    Journal journal;
+    BoxCollider& zone = Zone("zone", {0, 0, 0});
+    Mover("mover", {0, 0, 0});
+    RunFrames(3);
+    Record(zone, journal);
+    EXPECT_THAT(StepAndTake(journal), ElementsAre("zone stay mover"));
+    // Streams are heard whatever the components say.
+    Journal streamed;
+    Subscription stays =
+        zone.Owner().Triggers().Stay.Subscribe([&](Collider& other) { streamed.push_back(other.Owner().Name()); });
+    EXPECT_THAT(StepAndTake(journal), ElementsAre("zone stay mover"));
+    EXPECT_THAT(streamed, ElementsAre("mover"));
+}
+
 // Every scene is built empty: what matters is the one it replaces.
 class EmptySceneSource : public SceneSource {
 public:
