@@ -109,8 +109,16 @@ void Transform::SetRotation(const glm::quat& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // The same sums as SetPosition then SetRotation, with the parent found once:
+    // a flying item sets both every frame.
+    if (const Transform* parent = Parent()) {
+        _localPosition = glm::vec3(parent->WorldToLocal() * glm::vec4(position, 1.0f));
+        _localRotation = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        _localPosition = position;
+        _localRotation = glm::normalize(rotation);
+    }
+    InvalidateWorld();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {

@@ -109,25 +109,29 @@ public:
 
     // Removes the first node, counted from the head, whose element equals `data`.
     bool Remove(const T& data) {
-        for (NodePtr node = _head; node != nullptr; node = node->Next) {
-            if (!(node->Data == data)) {
-                continue;
-            }
-            if (node->Next != nullptr) {
-                node->Next->Previous = node->Previous;
-            } else {
-                _tail = node->Previous;
-            }
-            if (node->Previous != nullptr) {
-                node->Previous->Next = node->Next;
-            } else {
-                _head = node->Next;
-            }
-            --_count;
-            Validate();
-            return true;
+        // The search follows the links without owning the nodes it passes; only
+        // the node found is held while it is unlinked.
+        const Node* found = _head.get();
+        while (found != nullptr && !(found->Data == data)) {
+            found = found->Next.get();
         }
-        return false;
+        if (found == nullptr) {
+            return false;
+        }
+        const NodePtr node = found->Previous != nullptr ? found->Previous->Next : _head;
+        if (node->Next != nullptr) {
+            node->Next->Previous = node->Previous;
+        } else {
+            _tail = node->Previous;
+        }
+        if (node->Previous != nullptr) {
+            node->Previous->Next = node->Next;
+        } else {
+            _head = node->Next;
+        }
+        --_count;
+        Validate();
+        return true;
     }
 
     void Clear() {

@@ -55,6 +55,27 @@ ItemSlot* SlottedItemCollectionViewer::SlotOf(const Item& item) const {
     return nullptr;
 }
 
+void SlottedItemCollectionViewer::CollectSeats(std::vector<Seat>& seats) const {
+    seats.clear();
+    for (const engine::Ref<ItemSlot>& slot : _slots) {
+        if (!slot) {
+            continue;
+        }
+        if (const Item* item = slot->Item()) {
+            seats.push_back({item, slot.Get()});
+        }
+    }
+}
+
+ItemSlot* SlottedItemCollectionViewer::SeatOf(const std::vector<Seat>& seats, const Item& item) {
+    for (const Seat& seat : seats) {
+        if (seat.item == &item) {
+            return seat.slot;
+        }
+    }
+    return nullptr;
+}
+
 ItemSlot& SlottedItemCollectionViewer::TakeFreeSlot(Item& item) {
     for (const engine::Ref<ItemSlot>& slot : _slots) {
         if (slot && slot->IsFree()) {

@@ -41,6 +41,18 @@ protected:
 
     ItemsCollection* Collection() const { return _itemsCollection.Get(); }
 
+    // An occupied slot and what sits in it. A layout pass over the whole
+    // collection reads the slots once into these and looks each item up there,
+    // rather than asking every slot again for every item.
+    struct Seat {
+        const Item* item;
+        ItemSlot* slot;
+    };
+    // The occupied slots in slot order, into `seats` (cleared first).
+    void CollectSeats(std::vector<Seat>& seats) const;
+    // The first seat holding `item`, as SlotOf finds it; null if none.
+    static ItemSlot* SeatOf(const std::vector<Seat>& seats, const Item& item);
+
 private:
     ItemSlot& TakeFreeSlot(Item& item);
     ItemSlot& AddSlot(const Item& item);

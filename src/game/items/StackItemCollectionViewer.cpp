@@ -40,13 +40,14 @@ void StackItemCollectionViewer::Resettle() {
     if (collection == nullptr) {
         return;
     }
+    CollectSeats(_seats);
     float height = 0.0f;
     for (const engine::Ref<Item>& item : collection->GetEnumerator(false)) {
         if (!item) {
             continue;
         }
         const glm::vec3 goal{0.0f, height, 0.0f};
-        ItemSlot* slot = SlotOf(*item);
+        ItemSlot* slot = SeatOf(_seats, *item);
         // A slot already at its height would glide on the spot.
         if (slot != nullptr && slot->Transform().LocalPosition() != goal) {
             _glides.push_back(

@@ -51,6 +51,7 @@ private:
 
     float _refreshPositionsDuration = 0.0f;
     std::vector<SlotGlide> _glides;
+    std::vector<Seat> _seats; // kept between layouts for its memory
     engine::RoutineHandle _glide;
 };
 

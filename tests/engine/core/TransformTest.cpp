@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace engine::testing {
 namespace {
 
@@ -33,6 +35,31 @@ TEST_F(TransformTest, ChildFollowsParentPoseAndCacheIsInvalidated) {
 
     parent.GetTransform().SetLocalPosition({0, 3, 0});
     ExpectNear(child.GetTransform().Position(), {4, 3, 0});
+}
+
+// Setting both at once must land exactly where the two setters in a row land,
+// under a parent that is moved, turned and scaled and under none; the version
+// moves on too, or the physics mirror would miss the move.
+TEST_F(TransformTest, SetPositionAndRotationLandsExactlyWhereTheTwoSettersDo) {
+    SceneObject& parent = Create("parent");
+    parent.GetTransform().SetLocalPosition({1, 2, 3});
+    parent.GetTransform().SetLocalRotation(Yaw(37));
+    parent.GetTransform().SetLocalScale({2, 0.5f, 3});
+    SceneObject* parents[] = {&parent, nullptr};
+    for (SceneObject* above : parents) {
+        SceneObject& both = Create("both", above);
+        SceneObject& apart = Create("apart", above);
+        const glm::vec3 position{4, -1, 7};
+        const glm::quat rotation = glm::normalize(glm::quat(0.9f, 0.1f, 0.3f, -0.2f));
+        const std::uint32_t before = both.GetTransform().Version();
+        both.GetTransform().SetPositionAndRotation(position, rotation);
+        apart.GetTransform().SetPosition(position);
+        apart.GetTransform().SetRotation(rotation);
+        EXPECT_EQ(both.GetTransform().LocalPosition(), apart.GetTransform().LocalPosition());
+        EXPECT_EQ(both.GetTransform().LocalRotation(), apart.GetTransform().LocalRotation());
+        EXPECT_NE(both.GetTransform().Version(), before);
+        ExpectNear(both.GetTransform().Position(), position);
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
