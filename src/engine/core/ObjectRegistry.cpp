@@ -21,6 +21,7 @@ void ObjectRegistry::Release(std::uint32_t slot) {
     Objects()[slot] = nullptr;
     ++Generations()[slot];
     FreeSlots().push_back(slot);
+    ++_releaseCount;
 }
 
 std::size_t ObjectRegistry::LiveCount() {

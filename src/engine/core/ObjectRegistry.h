@@ -23,8 +23,14 @@ public:
     }
     static Object* Get(std::uint32_t slot) { return Objects()[slot]; }
     static std::size_t LiveCount();
+    // How many objects have been freed so far. Refs found alive at one count are
+    // all still alive while it has not moved: a loop over many of them every frame
+    // checks them again only once something was freed, not one by one each time.
+    static std::uint64_t ReleaseCount() { return _releaseCount; }
 
 private:
+    static inline std::uint64_t _releaseCount = 0;
+
     // Defined here so that every Ref check inlines it: it runs on each dereference.
     // The generations are a table of their own, four bytes a slot, because the
     // checks are what a frame of a busy park does most, all over the table.

@@ -36,7 +36,15 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != _layer) {
+            _layer = layer;
+            ++_layerChanges;
+        }
+    }
+    // How many times any object's layer has changed: a system that mirrors layers
+    // (physics filters by them) looks at every object again only once it moved.
+    static std::uint64_t LayerChangeCount() { return _layerChanges; }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInTree() const { return _activeInTree; }
@@ -166,6 +174,7 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+    static inline std::uint64_t _layerChanges = 0;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInTree = false;

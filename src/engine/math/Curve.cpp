@@ -10,7 +10,12 @@ Curve Curve::FromKeys(std::vector<Keyframe> keys) {
     // Stable, so keys sharing a time keep the order they were written in.
     std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     Curve curve;
-    curve._keys = std::move(keys);
+    curve._count = static_cast<std::uint32_t>(keys.size());
+    if (keys.size() <= InlineKeys) {
+        std::copy(keys.begin(), keys.end(), curve._inline.begin());
+    } else {
+        curve._spilled = std::move(keys);
+    }
     return curve;
 }
 
@@ -34,20 +39,21 @@ std::optional<Curve> Curve::Preset(std::string_view name) {
 }
 
 float Curve::Evaluate(float time) const {
-    if (_keys.empty()) {
+    const std::span<const Keyframe> keys = Keys();
+    if (keys.empty()) {
         return 0.0f;
     }
     // NaN fails every comparison below and would walk past the last key.
-    if (std::isnan(time) || time <= _keys.front().time) {
-        return _keys.front().value;
+    if (std::isnan(time) || time <= keys.front().time) {
+        return keys.front().value;
     }
-    if (time >= _keys.back().time) {
-        return _keys.back().value;
+    if (time >= keys.back().time) {
+        return keys.back().value;
     }
     // The first key after `time`; the one before it starts the segment, so a
     // segment of zero length is never chosen.
     const auto next =
-        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

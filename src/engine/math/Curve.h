@@ -2,7 +2,11 @@
 
 #include "engine/math/Keyframe.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +35,21 @@ public:
 
     float Evaluate(float time) const;
 
-    const std::vector<Keyframe>& Keys() const { return _keys; }
+    std::span<const Keyframe> Keys() const {
+        return {_count <= InlineKeys ? _inline.data() : _spilled.data(), _count};
+    }
     bool operator==(const Curve&) const = default;
 
 private:
-    std::vector<Keyframe> _keys;
+    // A few keys are the common shape (a flight's arc, a pop); they sit in the
+    // curve itself, next to whatever owns it, because a flight evaluates its curves
+    // every frame and a separate block of keys is one more cache line each time.
+    // Unused places stay zero, so equal keys make equal curves.
+    static constexpr std::size_t InlineKeys = 4;
+
+    std::uint32_t _count = 0;
+    std::array<Keyframe, InlineKeys> _inline{};
+    std::vector<Keyframe> _spilled; // all the keys, when there are more than fit inline
 };
 
 } // namespace engine

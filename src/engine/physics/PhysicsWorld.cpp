@@ -418,12 +418,19 @@ int PhysicsWorld::ResolveBody(const SceneObject& object) const {
 // A collider being destroyed stays until its OnDisable in step 10; delivery and
 // queries check for it, so the poll does not have to.
 void PhysicsWorld::Synchronise(bool layers) {
+    // After a step every watch holds its object's layer; until some object's layer
+    // changes, comparing them would read every collider's object for nothing.
+    const std::uint64_t layerChanges = SceneObject::LayerChangeCount();
+    const bool compareLayers = layers && layerChanges != _layersComparedAt;
     for (std::size_t slot = 0; slot < _watch.size(); ++slot) {
         const Watch& watch = _watch[slot];
         const bool moved = watch.transform->Version() != watch.version;
-        if (moved || watch.dirty || (layers && watch.owner->Layer() != watch.layer)) {
+        if (moved || watch.dirty || (compareLayers && watch.owner->Layer() != watch.layer)) {
             Update(slot, moved);
         }
+    }
+    if (layers) {
+        _layersComparedAt = layerChanges;
     }
 }
 
@@ -540,21 +547,10 @@ void PhysicsWorld::PhysicsStep(float /*stepSeconds*/) {
     _bullet->layers.Refresh();
     Synchronise(true);
     _bullet->world.computeOverlappingPairs();
-    ClearContacts();
     btOverlappingPairCache* pairs = _bullet->broadphase.getOverlappingPairCache();
     _bullet->dispatcher.dispatchAllCollisionPairs(pairs, _bullet->world.getDispatchInfo(), &_bullet->dispatcher);
     CollectTouchingPairs();
     DeliverEvents();
-}
-
-// Manifolds keep last step's points and only re-project them onto the old normal:
-// a sphere carried away along that normal reads as ever deeper inside. Nothing here
-// needs contact history, so every step starts from the points it finds itself.
-void PhysicsWorld::ClearContacts() {
-    btCollisionDispatcher& dispatcher = _bullet->dispatcher;
-    for (int i = 0, count = dispatcher.getNumManifolds(); i < count; ++i) {
-        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
 }
 
 void PhysicsWorld::CollectTouchingPairs() {
@@ -576,6 +572,11 @@ void PhysicsWorld::CollectTouchingPairs() {
             _pairs.Touch(*ColliderOf(manifold->getBody0()), *ColliderOf(manifold->getBody1()),
                          manifold->m_companionIdA);
         }
+        // Manifolds keep their points and next step only re-project them onto the
+        // old normal: a sphere carried away along that normal would read as ever
+        // deeper inside. Nothing needs contact history, so the points go now, while
+        // the manifold is at hand, and every step starts from the points it finds.
+        manifold->clearManifold();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -81,7 +82,6 @@ private:
 
     // A fresh collision world holding only the colliders of other scenes than `scene`.
     void RebuildWorldWithout(const Scene& scene);
-    void ClearContacts();
     void CollectTouchingPairs();
     void DeliverEvents();
     void Deliver(const TriggerPairs::Event& event, Collider& self, Collider& other);
@@ -111,6 +111,8 @@ private:
     int _lastBodyNumber = 0;
     TriggerPairs _pairs;
     int _touching = 0;
+    // The layer changes seen when a step last compared layers; none yet, so the first compares.
+    std::uint64_t _layersComparedAt = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace engine

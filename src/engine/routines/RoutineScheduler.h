@@ -88,8 +88,10 @@ private:
     static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
 
     // One started routine. Records are reused, and the deque keeps their addresses
-    // while routines that start routines make it grow.
-    struct Record {
+    // while routines that start routines make it grow. A record is one cache line
+    // exactly: a pass reads the record of every waiting routine, in no order the
+    // cache could foresee, and a record across two lines costs two misses.
+    struct alignas(64) Record {
         std::uint32_t slot = 0;
         std::uint32_t generation = 1;
         bool alive = false;
@@ -104,6 +106,8 @@ private:
         std::uint64_t waitToken = 0;          // names the one wait in force; 0: none
         std::unique_ptr<RoutineBody> body;
     };
+    static_assert(sizeof(Record) == 64, "a record is one cache line");
+
 
     // An entry of a waiting list; it is void once its token no longer matches.
     struct Waiting {

@@ -3,10 +3,13 @@
 #include "items/Item.h"
 #include "items/ItemSlot.h"
 
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/routines/RoutineWait.h"
+
+#include <cstdint>
 
 namespace nestwild::items {
 
@@ -35,13 +38,18 @@ engine::Routine LerpItemMover::Fly(engine::Ref<Item> item, engine::Ref<ItemSlot>
     const engine::Transform& target = slot->Transform();
     const engine::Time& clock = Time();
     const FlightStart start{flown.Position(), flown.Rotation(), flown.LocalScale()};
+    // Both were alive just now; they can only have gone once something was freed.
+    std::uint64_t checkedAt = engine::ObjectRegistry::ReleaseCount();
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += clock.DeltaTime();
         // An item used up mid-flight, or a slot whose carrier is gone, ends the
         // flight where it is.
-        if (!item || !slot) {
-            co_return;
+        if (const std::uint64_t releases = engine::ObjectRegistry::ReleaseCount(); releases != checkedAt) {
+            if (!item || !slot) {
+                co_return;
+            }
+            checkedAt = releases;
         }
         PlaceInFlight(flown, start, target.Position(), target.Rotation(), elapsed / duration);
         co_await engine::NextFrame();

@@ -4,6 +4,7 @@
 #include "items/ItemSlot.h"
 #include "items/ItemsCollection.h"
 
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,13 @@
 #include "engine/routines/RoutineWait.h"
 
 namespace nestwild::items {
+
+namespace {
+// A slot's place at a height of the stack, in its parent's space.
+glm::vec3 GoalAt(float height) {
+    return {0.0f, height, 0.0f};
+}
+} // namespace
 
 void StackItemCollectionViewer::Reflect(engine::FieldVisitor& visitor) {
     SlottedItemCollectionViewer::Reflect(visitor);
@@ -36,6 +44,7 @@ void StackItemCollectionViewer::OnItemRemoved(Item& item) {
 void StackItemCollectionViewer::Resettle() {
     StopRoutine(_glide);
     _glides.clear();
+    _glidingSlots.clear();
     const ItemsCollection* collection = Collection();
     if (collection == nullptr) {
         return;
@@ -46,12 +55,11 @@ void StackItemCollectionViewer::Resettle() {
         if (!item) {
             continue;
         }
-        const glm::vec3 goal{0.0f, height, 0.0f};
         ItemSlot* slot = SeatOf(_seats, *item);
         // A slot already at its height would glide on the spot.
-        if (slot != nullptr && slot->Transform().LocalPosition() != goal) {
-            _glides.push_back(
-                {engine::Ref<ItemSlot>(slot), &slot->Transform(), slot->Transform().LocalPosition(), goal});
+        if (slot != nullptr && slot->Transform().LocalPosition() != GoalAt(height)) {
+            _glides.push_back({&slot->Transform(), slot->Transform().LocalPosition(), height});
+            _glidingSlots.emplace_back(slot);
         }
         height += item->Size();
     }
@@ -61,12 +69,12 @@ void StackItemCollectionViewer::Resettle() {
     if (!Owner().ActiveInTree()) {
         // A viewer on a hidden carrier cannot run routines: its slots go straight
         // to their heights.
-        for (const SlotGlide& glide : _glides) {
-            glide.transform->SetLocalPosition(glide.goal);
-        }
+        SetSlotsAtGoals();
         _glides.clear();
+        _glidingSlots.clear();
         return;
     }
+    _slotsCheckedAt = engine::ObjectRegistry::ReleaseCount();
     _glide = StartRoutine(&StackItemCollectionViewer::Glide, _refreshPositionsDuration);
 }
 
@@ -75,19 +83,42 @@ engine::Routine StackItemCollectionViewer::Glide(float duration) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += clock.DeltaTime();
+        DropGoneSlots();
         // Linear, and the last step may overshoot a little before the final set.
-        const float share = elapsed / duration;
-        for (const SlotGlide& glide : _glides) {
-            if (glide.slot.Alive()) {
-                glide.transform->SetLocalPosition(glide.from + (glide.goal - glide.from) * share);
-            }
-        }
+        PlaceSlots(elapsed / duration);
         co_await engine::NextFrame();
     }
-    for (const SlotGlide& glide : _glides) {
-        if (glide.slot.Alive()) {
-            glide.transform->SetLocalPosition(glide.goal);
+    DropGoneSlots();
+    SetSlotsAtGoals();
+}
+
+void StackItemCollectionViewer::DropGoneSlots() {
+    const std::uint64_t releases = engine::ObjectRegistry::ReleaseCount();
+    if (releases == _slotsCheckedAt) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _glides.size(); ++i) {
+        if (_glidingSlots[i].Alive()) {
+            _glides[kept] = _glides[i];
+            _glidingSlots[kept] = _glidingSlots[i];
+            ++kept;
         }
+    }
+    _glides.erase(_glides.begin() + static_cast<std::ptrdiff_t>(kept), _glides.end());
+    _glidingSlots.erase(_glidingSlots.begin() + static_cast<std::ptrdiff_t>(kept), _glidingSlots.end());
+    _slotsCheckedAt = releases;
+}
+
+void StackItemCollectionViewer::PlaceSlots(float share) const {
+    for (const SlotGlide& glide : _glides) {
+        glide.transform->SetLocalPosition(glide.from + (GoalAt(glide.height) - glide.from) * share);
+    }
+}
+
+void StackItemCollectionViewer::SetSlotsAtGoals() const {
+    for (const SlotGlide& glide : _glides) {
+        glide.transform->SetLocalPosition(GoalAt(glide.height));
     }
 }
 

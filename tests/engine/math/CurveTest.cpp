@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +15,17 @@ namespace {
 // length shows in the values.
 Curve Hill() {
     return Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 4.0f, 3.0f, -1.0f}, {4.0f, 0.0f, 0.0f, 0.0f}});
+}
+
+// More keys than a curve holds in itself: up and down in one-second steps, flat
+// tangents, so each segment is a plain ease between its two values.
+Curve Zigzag() {
+    return Curve::FromKeys({{5.0f, 2.0f, 0.0f, 0.0f},
+                            {0.0f, 0.0f, 0.0f, 0.0f},
+                            {1.0f, 2.0f, 0.0f, 0.0f},
+                            {2.0f, 0.0f, 0.0f, 0.0f},
+                            {3.0f, 2.0f, 0.0f, 0.0f},
+                            {4.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 Curve Named(const char* name) {
@@ -61,6 +73,10 @@ TEST(CurveTest, EvaluatesHandWorkedValues) {
          Curve::FromKeys(
              {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f}, {2.0f, 5.0f, 0.0f, 0.0f}}),
          0.999f, 0.0f},
+        {"many keys, first segment", Zigzag(), 0.5f, 1.0f},
+        {"many keys, quarter into the second", Zigzag(), 1.25f, 0.84375f * 2.0f}, // h00 = 2s^3 - 3s^2 + 1
+        {"many keys, last segment", Zigzag(), 4.5f, 1.0f},
+        {"many keys, on the last key", Zigzag(), 5.0f, 2.0f},
         {"jump at",
          Curve::FromKeys(
              {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 5.0f, 0.0f, 0.0f}, {2.0f, 5.0f, 0.0f, 0.0f}}),
@@ -69,6 +85,26 @@ TEST(CurveTest, EvaluatesHandWorkedValues) {
     for (const Case& c : cases) {
         EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-6f) << c.name << " at " << c.time;
     }
+}
+
+TEST(CurveTest, KeepsItsKeysSortedAndComparesByThemOnBothSidesOfTheInlineFew) {
+    const std::vector<Keyframe> few{{1.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+    const std::vector<Keyframe> many{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f},
+                                     {3.0f, 2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f, 0.0f}, {5.0f, 2.0f, 0.0f, 0.0f}};
+    const Curve fewCurve = Curve::FromKeys(few);
+    ASSERT_EQ(fewCurve.Keys().size(), 2u);
+    EXPECT_EQ(fewCurve.Keys()[0].time, 0.0f);
+    EXPECT_EQ(fewCurve.Keys()[1].time, 1.0f);
+    const Curve manyCurve = Zigzag();
+    EXPECT_EQ(std::vector<Keyframe>(manyCurve.Keys().begin(), manyCurve.Keys().end()), many);
+
+    EXPECT_EQ(Curve::FromKeys(few), fewCurve);
+    EXPECT_EQ(Curve::FromKeys(many), manyCurve);
+    const Curve copied = manyCurve;
+    EXPECT_EQ(copied.Evaluate(1.25f), manyCurve.Evaluate(1.25f));
+    EXPECT_NE(fewCurve, manyCurve);
+    EXPECT_NE(Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}}), Curve());
+    EXPECT_NE(Curve::FromKeys({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}), Curve::Preset("linear").value());
 }
 
 TEST(CurveTest, UnknownPresetIsNone) {

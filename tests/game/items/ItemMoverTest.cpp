@@ -201,6 +201,21 @@ TEST_F(ItemMoverTest, AnItemDestroyedInFlightEndsTheFlightQuietly) {
     EXPECT_EQ(Slot().Transform().ChildCount(), 0);
 }
 
+TEST_F(ItemMoverTest, ASlotDestroyedInFlightLeavesTheItemWhereItWasAndArrivesNowhere) {
+    Build(R"({"type": "BallisticLerpItemMover", "_moveDuration": 0.5, "_moveCurve": "linear", "_high": 1, )"
+          R"("_hightCurve": [[0, 0, 0, 0], [1, 0, 0, 0]], )" +
+          Collection + "}");
+    RegisterAndMove();
+    RunFrames(1);
+    engine::Destroy(Slot().Owner());
+    RunFrames(1); // the slot goes at the end of this frame; the flight notices in the next
+    const glm::vec3 stopped = Box().Transform().Position();
+    RunFrames(4);
+    ExpectNear(Box().Transform().Position(), stopped);
+    EXPECT_EQ(Box().Transform().Parent(), nullptr);
+    EXPECT_FALSE(Arrived());
+}
+
 TEST_F(ItemMoverTest, AGrowingItemSitsInItsSlotAtScaleZeroAndArrivesFullSizeAfterTheDuration) {
     Build(R"({"type": "ScaleCreateItemMover", "_scaleDuration": 0.5, "_scaleCurve": "linear", )" + Collection + "}");
     Box().Transform().SetLocalScale({3.0f, 3.0f, 3.0f});

@@ -5,6 +5,9 @@
 #include "items/ItemsCollection.h"
 #include "items/PresentationFixture.h"
 
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +117,29 @@ TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownB
     RunFrames(2);
     EXPECT_FLOAT_EQ(Height("B"), 0.0f);
     EXPECT_FLOAT_EQ(Height("C"), 1.0f);
+}
+
+TEST_F(StackItemCollectionViewerTest, ASlotDestroyedDuringAGlideDropsOutWhileTheOthersGlideOn) {
+    LoadScene(Scene);
+    RunFrameDoing([&] {
+        Register("A");
+        Register("B");
+        Register("C");
+    });
+    Settle();
+    RunFrameDoing([&] { Pile().RemoveItem(Get<Item>("A")); });
+    ItemSlot* doomed = Viewer().SlotOf(Get<Item>("B"));
+    ItemSlot* kept = Viewer().SlotOf(Get<Item>("C"));
+    ASSERT_NE(doomed, nullptr);
+    ASSERT_NE(kept, nullptr);
+    // B steps out first, so only the slot goes and the collection is left alone.
+    Get<Item>("B").Transform().SetParent(nullptr);
+    engine::Ref<ItemSlot> doomedRef(doomed);
+    RunFrameDoing([&] { engine::Destroy(doomed->Owner()); });
+    EXPECT_FALSE(doomedRef.Alive());
+    EXPECT_FLOAT_EQ(kept->Transform().LocalPosition().y, 1.5f);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(kept->Transform().LocalPosition().y, 1.0f);
 }
 
 TEST_F(StackItemCollectionViewerTest, ARegistrationDuringAGlideRestartsItFromWhereTheSlotsAre) {
