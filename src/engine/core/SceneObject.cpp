@@ -108,7 +108,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->_owner = this;
-    _unheardTriggerHooks = 0;
+    if (_unheardTriggerHooks != 0) {
+        _unheardTriggerHooks = 0;
+        ++_triggerHearingChanges;
+    }
     Component& added = *component;
     _components.push_back(std::move(component));
     GetEngine().GetLifecycle().ComponentAdded(added);
@@ -118,6 +121,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 TriggerStreams& SceneObject::Triggers() {
     if (!_triggers) {
         _triggers = std::make_unique<TriggerStreams>();
+        ++_triggerHearingChanges;
     }
     return *_triggers;
 }

@@ -144,6 +144,10 @@ public:
     // Adding a component forgets what was learnt.
     std::uint8_t UnheardTriggerHooks() const { return _unheardTriggerHooks; }
     void SetUnheardTriggerHooks(std::uint8_t kinds) { _unheardTriggerHooks = kinds; }
+    // Moves on whenever some object may hear triggers it did not hear before (it
+    // forgot what it had learnt, or it has streams now): what was learnt about
+    // pairs of objects holds while it stands still.
+    static std::uint64_t TriggerHearingChangeCount() { return _triggerHearingChanges; }
 
 private:
     friend class Lifecycle;
@@ -175,6 +179,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     static inline std::uint64_t _layerChanges = 0;
+    static inline std::uint64_t _triggerHearingChanges = 1; // never 0, which reads "nothing learnt"
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInTree = false;

@@ -601,9 +601,25 @@ void PhysicsWorld::DeliverEvents() {
     // Colliders are freed only in step 10, after a disable that forgot their pairs.
     const std::vector<TriggerPairs::Event>& events = _pairs.FinishStep();
     for (const TriggerPairs::Event& event : events) {
+        const bool stay = event.kind == TriggerPairs::Kind::STAY;
+        // A pair of objects that heard none of its stays is skipped while neither
+        // may hear more. Skipped, a collider being destroyed is not taken out here
+        // but by its own disable, and no hook of its pairs runs in between either way.
+        if (stay && _pairs.StaysUnheardAt(event, SceneObject::TriggerHearingChangeCount())) {
+            continue;
+        }
         Deliver(event, *event.first, *event.second);
         Deliver(event, *event.second, *event.first);
+        if (stay && _pairs.IsCurrent(event) && HearsNoStays(event.first->Owner()) &&
+            HearsNoStays(event.second->Owner())) {
+            _pairs.NoteStaysUnheard(event, SceneObject::TriggerHearingChangeCount());
+        }
     }
+}
+
+bool PhysicsWorld::HearsNoStays(const SceneObject& object) {
+    const auto stayBit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(TriggerPairs::Kind::STAY));
+    return (object.UnheardTriggerHooks() & stayBit) != 0 && object.TriggersIfAny() == nullptr;
 }
 
 bool PhysicsWorld::IsLive(const TriggerPairs::Event& event) {

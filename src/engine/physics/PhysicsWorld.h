@@ -85,6 +85,7 @@ private:
     void CollectTouchingPairs();
     void DeliverEvents();
     void Deliver(const TriggerPairs::Event& event, Collider& self, Collider& other);
+    static bool HearsNoStays(const SceneObject& object);
     // Both colliders are still in the world and neither is being destroyed.
     bool IsLive(const TriggerPairs::Event& event);
 

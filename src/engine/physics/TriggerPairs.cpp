@@ -61,7 +61,7 @@ const std::vector<TriggerPairs::Event>& TriggerPairs::FinishStep() {
         _fresh.end());
     for (const Fresh& fresh : _fresh) {
         _index.emplace(fresh.key, _records.size());
-        _records.push_back({fresh.key, fresh.low, fresh.high, _step});
+        _records.push_back({fresh.key, fresh.low, fresh.high, _step, 0});
         ++_pairCount[fresh.key.low];
         ++_pairCount[fresh.key.high];
         _events.push_back({Kind::ENTER, fresh.low, fresh.high, _records.size() - 1});

@@ -41,6 +41,14 @@ public:
     void ForgetAll(const std::function<bool(const Collider&)>& leaving);
     // False once either collider of the event's pair was forgotten.
     bool IsCurrent(const Event& event) const { return !_records[event.record].dead; }
+    // The pair's stays were heard by no one when the hearing count (what the
+    // objects may hear, see SceneObject) stood at `hearing`. While it stands
+    // there, delivering them again would read both objects for nothing.
+    bool StaysUnheardAt(const Event& event, std::uint64_t hearing) const {
+        const Record& record = _records[event.record];
+        return !record.dead && record.staysUnheardAt == hearing;
+    }
+    void NoteStaysUnheard(const Event& event, std::uint64_t hearing) { _records[event.record].staysUnheardAt = hearing; }
 
     // Pairs that are inside each other now.
     std::size_t Count() const { return _index.size(); }
@@ -62,7 +70,8 @@ private:
         Collider* low;
         Collider* high;
         std::uint64_t touchedStep;
-        bool dead = false; // exited or forgotten; skipped until compacted away
+        std::uint64_t staysUnheardAt = 0; // the hearing count when its stays were last heard by no one; 0: never
+        bool dead = false;                // exited or forgotten; skipped until compacted away
     };
     struct Fresh {
         Key key;

@@ -455,6 +455,25 @@ TEST_F(TriggerDeliveryTest, ComponentAddedAfterStepsOfUnheardStaysHearsTheNextOn
     EXPECT_THAT(streamed, ElementsAre("mover"));
 }
 
+// A pair of objects that heard none of its stays is skipped for them, but only
+// until one of the two may hear more: streams made on either side hear the next.
+TEST_F(TriggerDeliveryTest, StreamsMadeAfterStepsOfUnheardStaysHearTheNextOne) {
+    // Two pairs far apart: streams come to the zone of one and the mover of the other.
+    BoxCollider& zone = Zone("zone", {0, 0, 0});
+    Mover("mover", {0, 0, 0});
+    Zone("far zone", {100, 0, 0});
+    SphereCollider& farMover = Mover("far mover", {100, 0, 0});
+    RunFrames(3);
+    Journal streamed;
+    Subscription zoneStays =
+        zone.Owner().Triggers().Stay.Subscribe([&](Collider& met) { streamed.push_back("zone met " + met.Owner().Name()); });
+    Subscription moverStays = farMover.Owner().Triggers().Stay.Subscribe(
+        [&](Collider& met) { streamed.push_back("far mover met " + met.Owner().Name()); });
+    Journal none;
+    StepAndTake(none);
+    EXPECT_THAT(streamed, ::testing::UnorderedElementsAre("zone met mover", "far mover met far zone"));
+}
+
 // Every scene is built empty: what matters is the one it replaces.
 class EmptySceneSource : public SceneSource {
 public:
