@@ -43,7 +43,7 @@ public:
         }
     }
     // How many times any object's layer has changed: a system that mirrors layers
-    // (physics filters by them) looks at every object again only once it moved.
+    // (physics filters by them) compares every object's again only once this moved.
     static std::uint64_t LayerChangeCount() { return _layerChanges; }
 
     bool ActiveSelf() const { return _activeSelf; }
@@ -176,10 +176,11 @@ private:
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
     bool IsSelfOrAncestorOf(const SceneObject* object) const;
 
-    std::string _name;
-    std::string _tag = "Untagged";
     static inline std::uint64_t _layerChanges = 0;
     static inline std::uint64_t _triggerHearingChanges = 1; // never 0, which reads "nothing learnt"
+
+    std::string _name;
+    std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInTree = false;

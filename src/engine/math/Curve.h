@@ -35,9 +35,7 @@ public:
 
     float Evaluate(float time) const;
 
-    std::span<const Keyframe> Keys() const {
-        return {_count <= InlineKeys ? _inline.data() : _spilled.data(), _count};
-    }
+    std::span<const Keyframe> Keys() const { return {_count <= InlineKeys ? _inline.data() : _spilled.data(), _count}; }
     bool operator==(const Curve&) const = default;
 
 private:
@@ -48,7 +46,7 @@ private:
     static constexpr std::size_t InlineKeys = 4;
 
     std::uint32_t _count = 0;
-    std::array<Keyframe, InlineKeys> _inline{};
+    std::array<Keyframe, InlineKeys> _inline {};
     std::vector<Keyframe> _spilled; // all the keys, when there are more than fit inline
 };
 

@@ -48,7 +48,9 @@ public:
         const Record& record = _records[event.record];
         return !record.dead && record.staysUnheardAt == hearing;
     }
-    void NoteStaysUnheard(const Event& event, std::uint64_t hearing) { _records[event.record].staysUnheardAt = hearing; }
+    void NoteStaysUnheard(const Event& event, std::uint64_t hearing) {
+        _records[event.record].staysUnheardAt = hearing;
+    }
 
     // Pairs that are inside each other now.
     std::size_t Count() const { return _index.size(); }

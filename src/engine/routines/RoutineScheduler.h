@@ -108,7 +108,6 @@ private:
     };
     static_assert(sizeof(Record) == 64, "a record is one cache line");
 
-
     // An entry of a waiting list; it is void once its token no longer matches.
     struct Waiting {
         std::uint32_t slot;

@@ -59,7 +59,7 @@ private:
     std::vector<SlotGlide> _glides;
     std::vector<engine::Ref<ItemSlot>> _glidingSlots;
     std::uint64_t _slotsCheckedAt = 0; // the object registry's release count when the slots were last checked
-    std::vector<Seat> _seats; // kept between layouts for its memory
+    std::vector<Seat> _seats;          // kept between layouts for its memory
     engine::RoutineHandle _glide;
 };
 

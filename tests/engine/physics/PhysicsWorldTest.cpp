@@ -465,8 +465,8 @@ TEST_F(TriggerDeliveryTest, StreamsMadeAfterStepsOfUnheardStaysHearTheNextOne) {
     SphereCollider& farMover = Mover("far mover", {100, 0, 0});
     RunFrames(3);
     Journal streamed;
-    Subscription zoneStays =
-        zone.Owner().Triggers().Stay.Subscribe([&](Collider& met) { streamed.push_back("zone met " + met.Owner().Name()); });
+    Subscription zoneStays = zone.Owner().Triggers().Stay.Subscribe(
+        [&](Collider& met) { streamed.push_back("zone met " + met.Owner().Name()); });
     Subscription moverStays = farMover.Owner().Triggers().Stay.Subscribe(
         [&](Collider& met) { streamed.push_back("far mover met " + met.Owner().Name()); });
     Journal none;
