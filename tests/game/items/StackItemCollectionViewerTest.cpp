@@ -59,6 +59,17 @@ protected:
     }
 
     void Settle() { RunFrames(4); }
+
+    // The scene with A, B and C registered at the tail in one frame and settled.
+    void StackAllThree() {
+        LoadScene(Scene);
+        RunFrameDoing([&] {
+            Register("A");
+            Register("B");
+            Register("C");
+        });
+        Settle();
+    }
 };
 
 TEST_F(StackItemCollectionViewerTest, ItemsStandOnTheSizesOfTheItemsBeforeThemAfterTheGlide) {
@@ -97,13 +108,7 @@ TEST_F(StackItemCollectionViewerTest, ItemsStandOnTheSizesOfTheItemsBeforeThemAf
 }
 
 TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownByItsSize) {
-    LoadScene(Scene);
-    RunFrameDoing([&] {
-        Register("A");
-        Register("B");
-        Register("C");
-    });
-    Settle();
+    StackAllThree();
     ItemSlot* freed = Viewer().SlotOf(Get<Item>("A"));
     ASSERT_NE(freed, nullptr);
 
@@ -120,13 +125,7 @@ TEST_F(StackItemCollectionViewerTest, RemovingTheBottomItemLetsTheRestGlideDownB
 }
 
 TEST_F(StackItemCollectionViewerTest, ASlotDestroyedDuringAGlideDropsOutWhileTheOthersGlideOn) {
-    LoadScene(Scene);
-    RunFrameDoing([&] {
-        Register("A");
-        Register("B");
-        Register("C");
-    });
-    Settle();
+    StackAllThree();
     RunFrameDoing([&] { Pile().RemoveItem(Get<Item>("A")); });
     ItemSlot* doomed = Viewer().SlotOf(Get<Item>("B"));
     ItemSlot* kept = Viewer().SlotOf(Get<Item>("C"));
