@@ -228,6 +228,11 @@ private:
     std::vector<Collider*>* _found;
 };
 
+// The bit of a kind of trigger hook in SceneObject::UnheardTriggerHooks.
+std::uint8_t HookBit(TriggerPairs::Kind kind) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+}
+
 const char* HookName(TriggerPairs::Kind kind) {
     switch (kind) {
     case TriggerPairs::Kind::ENTER:
@@ -618,8 +623,7 @@ void PhysicsWorld::DeliverEvents() {
 }
 
 bool PhysicsWorld::HearsNoStays(const SceneObject& object) {
-    const auto stayBit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(TriggerPairs::Kind::STAY));
-    return (object.UnheardTriggerHooks() & stayBit) != 0 && object.TriggersIfAny() == nullptr;
+    return (object.UnheardTriggerHooks() & HookBit(TriggerPairs::Kind::STAY)) != 0 && object.TriggersIfAny() == nullptr;
 }
 
 bool PhysicsWorld::IsLive(const TriggerPairs::Event& event) {
@@ -643,7 +647,7 @@ void PhysicsWorld::Deliver(const TriggerPairs::Event& event, Collider& self, Col
         return;
     }
     SceneObject& object = self.Owner();
-    const auto kindBit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(event.kind));
+    const std::uint8_t kindBit = HookBit(event.kind);
     if ((object.UnheardTriggerHooks() & kindBit) == 0) {
         // Every component called and none of them heard it: skipped from now on.
         bool unheard = true;
